@@ -1,0 +1,26 @@
+# One entry point for people and CI: every target installs what it needs first.
+.PHONY: deps build run test bench format clean
+
+deps:
+	@tools/install-deps.sh
+
+build: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release
+
+run: build
+	build/tumblewick $(ARGS)
+
+test: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan
+	ctest --preset asan
+
+bench: build
+	build/bench/tumblewick_bench
+
+format:
+	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
+
+clean:
+	rm -rf build build-asan
