@@ -1,0 +1,6 @@
+#include "engine/core/Log.hpp"
+
+int main() {
+    engine::Log::Info("[Main] starting");
+    return 0;
+}
