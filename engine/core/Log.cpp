@@ -20,17 +20,26 @@ LogState& State() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
 }  // namespace
 
-void Log::Info(std::string_view m) { Write(LogLevel::Info, m); }
-void Log::Warning(std::string_view m) { Write(LogLevel::Warning, m); }
-void Log::Error(std::string_view m) { Write(LogLevel::Error, m); }
+void Log::Info(std::string_view m) {
+    Write(LogLevel::Info, m);
+}
+void Log::Warning(std::string_view m) {
+    Write(LogLevel::Warning, m);
+}
+void Log::Error(std::string_view m) {
+    Write(LogLevel::Error, m);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
@@ -49,16 +58,22 @@ void Log::SetFile(const std::string& path) {
     if (!path.empty() && !s.file) std::cerr << "error: [Log.SetFile] cannot open " << path << '\n';
 }
 
-void Log::SetEcho(bool toStderr) { State().echo = toStderr; }
+void Log::SetEcho(bool toStderr) {
+    State().echo = toStderr;
+}
 
 void Log::StartCapture() {
     State().capturing = true;
     State().captured.clear();
 }
 
-const std::vector<LogEntry>& Log::Captured() { return State().captured; }
+const std::vector<LogEntry>& Log::Captured() {
+    return State().captured;
+}
 
-bool Log::Contains(std::string_view fragment) { return Count(fragment) > 0; }
+bool Log::Contains(std::string_view fragment) {
+    return Count(fragment) > 0;
+}
 
 int Log::Count(std::string_view fragment) {
     int n = 0;

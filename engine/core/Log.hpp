@@ -15,7 +15,7 @@ struct LogEntry {
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);

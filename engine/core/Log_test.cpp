@@ -13,7 +13,7 @@ int Guarded(int index) {
 }  // namespace
 
 TEST(Log, CheckLogsAndAnswersTheSafeValue) {
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     EXPECT_EQ(Guarded(3), 6);
     EXPECT_FALSE(log.Contains("negative"));
     EXPECT_EQ(Guarded(-2), -1);

@@ -2,10 +2,10 @@
 #pragma once
 #include "engine/core/Log.hpp"
 
-namespace engine::testing {
+namespace engine::test {
 
 class LogCapture {
-public:
+  public:
     LogCapture() {
         Log::SetEcho(false);
         Log::StartCapture();
@@ -16,4 +16,4 @@ public:
     const std::vector<LogEntry>& Lines() const { return Log::Captured(); }
 };
 
-}  // namespace engine::testing
+}  // namespace engine::test
