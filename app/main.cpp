@@ -1,6 +1,92 @@
-#include "engine/core/Log.hpp"
+// Tumblewick: ten mini-games for babies and toddlers. Parses the command line, sets the engine up
+// (data folder, log, store, content roots), runs the frame loop and quits as a user would.
+#include <cmath>
+#include <iostream>
 
-int main() {
-    engine::Log::Info("[Main] starting");
-    return 0;
+#include "app/CommandLine.hpp"
+#include "app/PlayScript.hpp"
+#include "app/SceneList.hpp"
+#include "app/ScriptPlayer.hpp"
+#include "app/TreeDump.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Files.hpp"
+#include "engine/core/Json.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Prefs.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
+
+using namespace Tumblewick::App;
+
+namespace {
+int Fail(const std::string& message) {
+    std::cerr << "tumblewick: " << message << '\n';
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = ParseCommandLine(argc, argv);
+    if (!parsed.error.empty()) return Fail(parsed.error);
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+
+    std::vector<ScriptCommand> script;
+    if (!options.play.empty()) {
+        auto text = engine::Files::ReadText(options.play);
+        if (!text) return Fail("cannot read the play script " + options.play);
+        std::string error;
+        auto commands = ParsePlayScript(*text, error);
+        if (!commands) return Fail(options.play + ": " + error);
+        script = std::move(*commands);
+    }
+    if (!options.profile.empty()) {
+        auto text = engine::Files::ReadText(options.profile);
+        if (!text) return Fail("cannot read the device profile " + options.profile);
+        if (!engine::ParseJson(*text))
+            return Fail("the device profile " + options.profile + " is not valid JSON");
+    }
+    if (!engine::Files::CreateDirectory(options.dataDir))
+        return Fail("cannot create the data folder " + options.dataDir);
+
+    engine::Files::SetPersistentDataPath(options.dataDir);
+    engine::Log::SetFile(engine::Files::Join(options.dataDir, "engine.log"));
+    engine::Prefs::Open(engine::Files::Join(options.dataDir, "prefs.json"));
+    engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR});
+    engine::Application::SetHeadless(options.headless);
+    engine::Application::SetVersion(TW_VERSION, "com.tumblewick.toddlergames");
+    if (const char* lang = std::getenv("LANG"))
+        engine::Application::SetSystemLanguage(engine::SystemLanguageFromLocale(lang));
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    engine::SceneManager::SetBuildList(BuildList());
+    engine::SceneManager::LoadScene(0);
+
+    ScriptPlayer player(std::move(script), {
+                                               .centreOf = [](const std::string&) { return std::nullopt; },
+                                               .pointer = [](engine::Vec2, bool) {},
+                                               .back = [] {},
+                                               .screenshot = [](const std::string&) { return false; },
+                                               .quit = [] { engine::Application::Quit(); },
+                                           });
+    constexpr float kStep = 1.0f / 60.0f;
+    int status = 0;
+    while (!engine::Application::quitRequested()) {
+        if (!player.Tick()) {
+            std::cerr << "tumblewick: " << options.play << ": " << player.error() << '\n';
+            status = 2;
+            break;
+        }
+        engine::Engine::Frame(kStep);
+        if (options.seconds && engine::Time::realtimeSinceStartup() + kStep / 2 >= *options.seconds) break;
+    }
+    engine::Engine::Shutdown();
+    if (options.dumpTree) DumpTree(std::cout, {});
+    return status;
 }

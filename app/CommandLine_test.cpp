@@ -1,0 +1,74 @@
+#include "app/CommandLine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/PlayScript.hpp"
+
+using namespace Tumblewick::App;
+
+namespace {
+ParsedCommandLine Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "tumblewick");
+    return ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+}  // namespace
+
+TEST(CommandLine, ReadsEveryOption) {
+    auto p = Parse({"--headless", "--data-dir", "/tmp/d", "--profile", "p.json", "--seconds", "2.5", "--play",
+                    "s.txt", "--dump-tree", "--seed", "42"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.dataDir, "/tmp/d");
+    EXPECT_EQ(p.options.profile, "p.json");
+    EXPECT_FLOAT_EQ(*p.options.seconds, 2.5f);
+    EXPECT_EQ(p.options.play, "s.txt");
+    EXPECT_TRUE(p.options.dumpTree);
+    EXPECT_EQ(*p.options.seed, 42u);
+}
+
+TEST(CommandLine, RejectsBadOptionsWithOneLine) {
+    for (auto args : std::vector<std::vector<const char*>>{{"--seconds"},
+                                                           {"--seconds", "soon"},
+                                                           {"--seconds", "-1"},
+                                                           {"--seed", "1.5"},
+                                                           {"--seed", "-3"},
+                                                           {"--data-dir"},
+                                                           {"--fullscreen"}}) {
+        auto p = Parse(args);
+        EXPECT_NE(p.error, "") << args[0];
+        EXPECT_EQ(p.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
+    std::string error;
+    auto c = ParsePlayScript(
+        "# a tour\nwait 1.5\r\ntap ShapeSorter_button\ntap 100 200\n\ndrag 1 2 3 4 0.5\nkey back\n"
+        "screenshot out.png\nquit\n",
+        error);
+    ASSERT_TRUE(c) << error;
+    ASSERT_EQ(c->size(), 7u);
+    using K = ScriptCommand::Kind;
+    EXPECT_EQ((*c)[0].kind, K::Wait);
+    EXPECT_FLOAT_EQ((*c)[0].seconds, 1.5f);
+    EXPECT_EQ((*c)[1].kind, K::TapName);
+    EXPECT_EQ((*c)[1].text, "ShapeSorter_button");
+    EXPECT_EQ((*c)[2].kind, K::TapPoint);
+    EXPECT_EQ((*c)[2].from, (engine::Vec2{100, 200}));
+    EXPECT_EQ((*c)[3].kind, K::Drag);
+    EXPECT_EQ((*c)[3].to, (engine::Vec2{3, 4}));
+    EXPECT_EQ((*c)[4].kind, K::KeyBack);
+    EXPECT_EQ((*c)[5].text, "out.png");
+    EXPECT_EQ((*c)[6].kind, K::Quit);
+}
+
+TEST(PlayScript, NamesTheBadLine) {
+    for (const char* text : {"wait\n", "wait -1\n", "tap\n", "drag 1 2 3\n", "key home\n", "jump\n",
+                             "screenshot\n", "quit now\n"}) {
+        std::string error;
+        EXPECT_FALSE(ParsePlayScript(std::string("wait 1\n") + text, error)) << text;
+        EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+    }
+}

@@ -1,0 +1,83 @@
+#include "app/PlayScript.hpp"
+
+#include <sstream>
+
+namespace Tumblewick::App {
+namespace {
+bool Numbers(std::istringstream& in, std::vector<float>& out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        float v;
+        if (!(in >> v)) return false;
+        out.push_back(v);
+    }
+    std::string rest;
+    return !(in >> rest);
+}
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& text, std::string& error) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        auto first = raw.find_first_not_of(" \t");
+        if (first == std::string::npos || raw[first] == '#') continue;
+        std::istringstream in(raw);
+        std::string verb;
+        in >> verb;
+        ScriptCommand c;
+        c.line = number;
+        std::vector<float> n;
+        auto bad = [&](const char* what) {
+            error = "line " + std::to_string(number) + ": " + what + ": " + raw;
+            return std::nullopt;
+        };
+        if (verb == "wait") {
+            if (!Numbers(in, n, 1) || n[0] < 0) return bad("wait needs a number of seconds");
+            c.kind = ScriptCommand::Kind::Wait;
+            c.seconds = n[0];
+        } else if (verb == "tap") {
+            std::string rest;
+            std::getline(in, rest);
+            std::istringstream args(rest);
+            if (Numbers(args, n, 2)) {
+                c.kind = ScriptCommand::Kind::TapPoint;
+                c.from = {n[0], n[1]};
+            } else {
+                auto start = rest.find_first_not_of(" \t");
+                if (start == std::string::npos) return bad("tap needs an object name or X Y");
+                c.kind = ScriptCommand::Kind::TapName;
+                c.text = rest.substr(start);
+                while (!c.text.empty() && (c.text.back() == ' ' || c.text.back() == '\t')) c.text.pop_back();
+            }
+        } else if (verb == "drag") {
+            if (!Numbers(in, n, 5) || n[4] < 0) return bad("drag needs X1 Y1 X2 Y2 SECONDS");
+            c.kind = ScriptCommand::Kind::Drag;
+            c.from = {n[0], n[1]};
+            c.to = {n[2], n[3]};
+            c.seconds = n[4];
+        } else if (verb == "key") {
+            std::string key, rest;
+            if (!(in >> key) || key != "back" || (in >> rest)) return bad("only 'key back' is known");
+            c.kind = ScriptCommand::Kind::KeyBack;
+        } else if (verb == "screenshot") {
+            std::string file, rest;
+            if (!(in >> file) || (in >> rest)) return bad("screenshot needs one file name");
+            c.kind = ScriptCommand::Kind::Screenshot;
+            c.text = file;
+        } else if (verb == "quit") {
+            std::string rest;
+            if (in >> rest) return bad("quit takes nothing");
+            c.kind = ScriptCommand::Kind::Quit;
+        } else {
+            return bad("unknown command");
+        }
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+}  // namespace Tumblewick::App

@@ -1,0 +1,42 @@
+// Plays a --play script against the running app: one step per frame, before the frame runs.
+// Script coordinates are screen pixels from the top-left corner, as in a screenshot.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/PlayScript.hpp"
+
+namespace Tumblewick::App {
+
+class ScriptPlayer {
+  public:
+    struct Actions {
+        std::function<std::optional<engine::Vec2>(const std::string& name)> centreOf;
+        std::function<void(engine::Vec2 position, bool pressed)> pointer;
+        std::function<void()> back;
+        std::function<bool(const std::string& file)> screenshot;
+        std::function<void()> quit;
+    };
+
+    ScriptPlayer(std::vector<ScriptCommand> commands, Actions actions);
+    // Runs what is due at this frame; answers false once a command failed (the run should stop).
+    bool Tick();
+    bool finished() const { return next_ >= commands_.size() && phase_ == Phase::Idle; }
+    const std::string& error() const { return error_; }
+
+  private:
+    enum class Phase { Idle, Waiting, TapRelease, Dragging };
+    bool Begin(const ScriptCommand& c);
+
+    std::vector<ScriptCommand> commands_;
+    Actions actions_;
+    std::size_t next_ = 0;
+    Phase phase_ = Phase::Idle;
+    float until_ = 0, startedAt_ = 0;
+    engine::Vec2 from_, to_;
+    std::string error_;
+};
+
+}  // namespace Tumblewick::App
