@@ -2,7 +2,7 @@
 # Installs the Debian packages the project builds and runs with; does nothing when all are present.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libpng-dev
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
   fonts-quicksand fonts-noto-color-emoji fonts-dejavu-core espeak-ng sox xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,59 @@
+// What the mixer costs: 32 looping voices (mono and stereo, most of them pitched) for one second of audio,
+// fed in the 1024-frame buffers of the device. core_percent is the share of one core real time needs (goal <
+// 5).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "engine/audio/Mixer.hpp"
+
+namespace {
+
+using engine::AudioClip;
+using engine::Mixer;
+
+// An iteration plays one second of audio, so its seconds of CPU time over 0.01 are percent of real time.
+benchmark::Counter CorePercent() {
+    return benchmark::Counter(0.01,
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void StartVoices(Mixer& mixer) {
+    constexpr int kVoices = 32;
+    const float pitches[] = {1.0f, 0.5f, 0.75f, 1.25f, 1.5f, 2.0f, 1.0f, 0.9f};
+    for (int v = 0; v < kVoices; ++v) {
+        const int channels = v % 2 + 1;
+        const int frames = 11025 + v * 2000;
+        std::vector<float> samples(frames * channels);
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.02f * std::sin(0.01f * (v + 1) * i);
+        mixer.Play(AudioClip::FromSamples("voice", samples, channels),
+                   {.pitch = pitches[v % 8], .loop = true});
+    }
+}
+
+void BM_MixOneSecondOf32Voices(benchmark::State& state) {
+    Mixer mixer;
+    StartVoices(mixer);
+    std::vector<float> buffer(1024 * Mixer::kChannels);
+    for (auto _ : state) {
+        for (int done = 0; done < Mixer::kFrequency; done += 1024) {
+            mixer.Mix(buffer.data(), std::min(1024, Mixer::kFrequency - done));
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.counters["core_percent"] = CorePercent();
+}
+BENCHMARK(BM_MixOneSecondOf32Voices)->Unit(benchmark::kMillisecond);
+
+// Headless runs without a device advance the same voices by the clock, one 60 fps frame at a time.
+void BM_AdvanceOneSecondOf32Voices(benchmark::State& state) {
+    Mixer mixer;
+    StartVoices(mixer);
+    for (auto _ : state) {
+        for (int frame = 0; frame < 60; ++frame) mixer.Advance(1.0 / 60.0);
+    }
+    state.counters["core_percent"] = CorePercent();
+}
+BENCHMARK(BM_AdvanceOneSecondOf32Voices)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
