@@ -1,8 +1,9 @@
 // What the mixer costs: 32 looping voices (mono and stereo, most of them pitched) for one second of audio,
-// fed in the 1024-frame buffers of the device. core_percent is the share of one core real time needs (goal <
-// 5).
+// fed in the 1024-frame buffers of the device. core_percent is the share of one core that real time needs
+// (the goal is under 5).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/Mixer.hpp"
@@ -11,12 +12,6 @@ namespace {
 
 using engine::AudioClip;
 using engine::Mixer;
-
-// An iteration plays one second of audio, so its seconds of CPU time over 0.01 are percent of real time.
-benchmark::Counter CorePercent() {
-    return benchmark::Counter(0.01,
-                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
 
 void StartVoices(Mixer& mixer) {
     constexpr int kVoices = 32;
@@ -31,17 +26,26 @@ void StartVoices(Mixer& mixer) {
     }
 }
 
+// Each run of `oneSecond` plays one second of audio, so its time in hundredths of a second is the percent
+// of a core.
+template <class Work>
+void PlaySeconds(benchmark::State& state, Work oneSecond) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) oneSecond();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.counters["core_percent"] = 100.0 * spent.count() / static_cast<double>(state.iterations());
+}
+
 void BM_MixOneSecondOf32Voices(benchmark::State& state) {
     Mixer mixer;
     StartVoices(mixer);
     std::vector<float> buffer(1024 * Mixer::kChannels);
-    for (auto _ : state) {
+    PlaySeconds(state, [&] {
         for (int done = 0; done < Mixer::kFrequency; done += 1024) {
             mixer.Mix(buffer.data(), std::min(1024, Mixer::kFrequency - done));
         }
         benchmark::DoNotOptimize(buffer.data());
-    }
-    state.counters["core_percent"] = CorePercent();
+    });
 }
 BENCHMARK(BM_MixOneSecondOf32Voices)->Unit(benchmark::kMillisecond);
 
@@ -49,10 +53,9 @@ BENCHMARK(BM_MixOneSecondOf32Voices)->Unit(benchmark::kMillisecond);
 void BM_AdvanceOneSecondOf32Voices(benchmark::State& state) {
     Mixer mixer;
     StartVoices(mixer);
-    for (auto _ : state) {
+    PlaySeconds(state, [&] {
         for (int frame = 0; frame < 60; ++frame) mixer.Advance(1.0 / 60.0);
-    }
-    state.counters["core_percent"] = CorePercent();
+    });
 }
 BENCHMARK(BM_AdvanceOneSecondOf32Voices)->Unit(benchmark::kMicrosecond);
 

@@ -134,7 +134,7 @@ TEST(AudioClip, OggVorbisDecodesToTheSameTone) {
 }
 
 TEST(AudioClip, BadDataIsLoggedAndAnswersNull) {
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     auto wav = Wav({1, 44100, 16}, 0.5f, 0.1);
     const std::vector<std::uint8_t> truncated(wav.begin(), wav.begin() + 30);
     auto noData = Wav({1, 44100, 16}, 0.5f, 0.0);

@@ -52,6 +52,11 @@ void Accumulate(const float* data, int length, double position, double step, boo
 
 }  // namespace
 
+Mixer& Mixer::Main() {
+    static Mixer mixer;
+    return mixer;
+}
+
 VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
     TW_CHECK_WARN(clip, "[Mixer.Play] no clip to play", VoiceId::None);
     std::lock_guard lock(mutex_);
@@ -129,6 +134,11 @@ bool Mixer::IsPlaying(VoiceId id) const {
     std::lock_guard lock(mutex_);
     const Voice* v = Find(id);
     return v && !v->paused;
+}
+
+bool Mixer::Exists(VoiceId id) const {
+    std::lock_guard lock(mutex_);
+    return Find(id) != nullptr;
 }
 
 double Mixer::Time(VoiceId id) const {

@@ -15,7 +15,7 @@ namespace engine {
 enum class VoiceId : std::uint64_t { None = 0 };
 
 struct VoiceSettings {
-    float volume = 1.0f;  // 0 and up, scaled by the master volume
+    float volume = 1.0f;  // clamped to 0..1, then scaled by the master volume
     float pitch = 1.0f;   // playback rate; 2 plays an octave up in half the time; <= 0 holds still and silent
     bool loop = false;
     bool mute = false;  // keeps playing unheard
@@ -27,6 +27,9 @@ class Mixer {
     static constexpr int kFrequency = AudioClip::kFrequency;
     static constexpr int kChannels = 2;
     static constexpr int kMaxVoices = 256;
+
+    // The mixer the app's audio sources play on and its device (or clock) plays out.
+    static Mixer& Main();
 
     // The voice shares the clip: it plays to its end even if every other owner drops it.
     VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings = {});
@@ -45,6 +48,8 @@ class Mixer {
 
     // True from Play until stopped or at the clip's end (never for a looped voice); false while paused.
     bool IsPlaying(VoiceId id) const;
+    // True while the voice plays or is paused.
+    bool Exists(VoiceId id) const;
     // Seconds into the clip; 0 once the voice is gone.
     double Time(VoiceId id) const;
     int VoiceCount() const;

@@ -92,7 +92,7 @@ TEST(Mixer, HeadlessClipEndsByTheEngineClockAndALoopNever) {
 }
 
 TEST(Mixer, ZeroNegativeAndBrokenDurationsAdvanceNothing) {
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     Mixer mixer;
     const VoiceId id = mixer.Play(Constant(0.5f, 1.0));
     for (double d : {0.0, -1.0, std::nan(""), HUGE_VAL}) mixer.Advance(d);
@@ -168,6 +168,7 @@ TEST(Mixer, PauseHoldsThePlaceAndStopEndsTheVoice) {
     mixer.Advance(0.1);
     mixer.SetPaused(id, true);
     EXPECT_FALSE(mixer.IsPlaying(id));
+    EXPECT_TRUE(mixer.Exists(id));
     mixer.Advance(0.5);
     EXPECT_NEAR(mixer.Time(id), 0.1, 1e-9);
     EXPECT_FLOAT_EQ(Mixed(mixer, 4)[0], 0.0f);
@@ -177,6 +178,7 @@ TEST(Mixer, PauseHoldsThePlaceAndStopEndsTheVoice) {
 
     mixer.Stop(id);
     EXPECT_FALSE(mixer.IsPlaying(id));
+    EXPECT_FALSE(mixer.Exists(id));
     EXPECT_EQ(mixer.Time(id), 0.0);
     EXPECT_EQ(mixer.VoiceCount(), 0);
     EXPECT_FLOAT_EQ(Mixed(mixer, 4)[0], 0.0f);
@@ -207,7 +209,7 @@ TEST(Mixer, PitchOfZeroOrBelowHoldsStillAndSilent) {
 }
 
 TEST(Mixer, SetTimeSeeksAndClampsOutsideTheClip) {
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     Mixer mixer;
     const VoiceId id = mixer.Play(Ramp(kRate));
     mixer.SetTime(id, 0.5);
@@ -252,7 +254,7 @@ TEST(Mixer, APlayingVoiceKeepsItsClipAliveToTheEnd) {
 }
 
 TEST(Mixer, RefusesNoClipAndTooManyVoices) {
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     Mixer mixer;
     EXPECT_EQ(mixer.Play(nullptr), VoiceId::None);
     auto clip = Constant(0.0f, 0.01);
@@ -275,8 +277,10 @@ TEST(Mixer, GameThreadAndAudioThreadShareTheVoices) {
             std::this_thread::yield();  // a sound card asks now and then, not back to back
         }
     });
-    while (buffers == 0) std::this_thread::yield();
-    for (int i = 0; i < 2000; ++i) {
+    // Both threads must really overlap, however the scheduler runs them: go on until the audio thread
+    // has mixed a good number of buffers during the game thread's changes.
+    const int before = buffers;
+    for (int i = 0; i < 2000 || buffers < before + 50; ++i) {
         const bool loop = i % 3 == 0;
         const VoiceId id = mixer.Play(clip, {.loop = loop});
         mixer.SetPitch(id, 0.5f + (i % 4));
@@ -284,11 +288,9 @@ TEST(Mixer, GameThreadAndAudioThreadShareTheVoices) {
         mixer.PlayOneShot(clip);
         mixer.Advance(0.001);
     }
-    const int mixedMeanwhile = buffers;
     done = true;
     audio.join();
-    EXPECT_GT(mixedMeanwhile, 1);
-    mixer.StopAll();
+    mixer.Advance(1.0);  // every loop was stopped, so every voice left is a one-shot that now ends
     EXPECT_EQ(mixer.VoiceCount(), 0);
     EXPECT_FLOAT_EQ(Mixed(mixer, 1)[0], 0.0f);
 }

@@ -37,7 +37,7 @@ std::shared_ptr<AudioClip> OneSecond() {
 }
 
 TEST(AudioDevice, WithoutADeviceTheClockPlaysTheMixer) {
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     AudioDriver driver("no-such-driver");
     Mixer mixer;
     AudioDevice device(mixer);
@@ -55,7 +55,7 @@ TEST(AudioDevice, WithoutADeviceTheClockPlaysTheMixer) {
 }
 
 TEST(AudioDevice, AnOpenDeviceFeedsItselfFromTheMixer) {
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     AudioDriver driver("dummy");  // SDL's silent driver still runs the audio thread at the real rate
     Mixer mixer;
     AudioDevice device(mixer);
