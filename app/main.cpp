@@ -8,6 +8,7 @@
 #include "app/SceneList.hpp"
 #include "app/ScriptPlayer.hpp"
 #include "app/TreeDump.hpp"
+#include "engine/Rooms.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Files.hpp"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
         engine::Application::SetSystemLanguage(engine::SystemLanguageFromLocale(lang));
     if (options.seed) engine::Random::Seed(*options.seed);
 
+    engine::RegisterRooms();
     engine::SceneManager::SetBuildList(BuildList());
     engine::SceneManager::LoadScene(0);
 
@@ -88,5 +90,6 @@ int main(int argc, char** argv) {
     }
     engine::Engine::Shutdown();
     if (options.dumpTree) DumpTree(std::cout, {});
+    engine::ShutdownRooms();
     return status;
 }

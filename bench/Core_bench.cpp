@@ -17,7 +17,7 @@ struct Spinner : engine::Component {
 void Populate(int count, bool routines) {
     engine::Engine::Reset();
     for (int i = 0; i < count; ++i) {
-        auto* s = engine::GameObject::Create("o" + std::to_string(i))->AddComponent<Spinner>();
+        auto* s = engine::GameObject::Create("spinner")->AddComponent<Spinner>();
         if (routines) s->StartCoroutine(s->Wait());
     }
     engine::Engine::Frame(1.0f / 60);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Prefs.hpp"
@@ -13,6 +14,7 @@ namespace engine::test {
 
 Harness::Harness() {
     Engine::Reset();
+    Mixer::Main().StopAll();
     char pattern[] = "/tmp/tumblewick-test-XXXXXX";
     dataDir_ = ::mkdtemp(pattern) ? pattern : "/tmp";
     Files::SetPersistentDataPath(dataDir_);
@@ -21,6 +23,7 @@ Harness::Harness() {
 
 Harness::~Harness() {
     Engine::Reset();
+    Mixer::Main().StopAll();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }

@@ -1,0 +1,38 @@
+#include "engine/Rooms.hpp"
+
+#include <memory>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/Mixer.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/platform/sdl/AudioDevice.hpp"
+
+namespace engine {
+namespace {
+std::unique_ptr<AudioDevice>& Device() {
+    static std::unique_ptr<AudioDevice> device;
+    return device;
+}
+}  // namespace
+
+void RegisterRooms() {
+    Resources::RegisterLoader<AudioClip>([](const std::string& path) -> std::shared_ptr<AudioClip> {
+        auto file = Resources::Locate(path, {".ogg", ".wav"});
+        return file ? AudioClip::Load(*file) : nullptr;
+    });
+
+    Device() = std::make_unique<AudioDevice>(Mixer::Main());
+    if (!Application::isHeadless()) Device()->Open();
+    // Sound follows real time: a paused game (time scale 0) still finishes its voice lines.
+    Engine::SetStep(FrameStep::Audio, [] { Device()->Update(Time::unscaledDeltaTime()); });
+}
+
+void ShutdownRooms() {
+    if (Device()) Device()->Close();
+    Device().reset();
+}
+
+}  // namespace engine
