@@ -9,6 +9,7 @@
 #include "engine/core/Resources.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/platform/sdl/AudioDevice.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 namespace engine {
 namespace {
@@ -23,6 +24,9 @@ void RegisterRooms() {
         auto file = Resources::Locate(path, {".ogg", ".wav"});
         return file ? AudioClip::Load(*file) : nullptr;
     });
+
+    Engine::SetStep(FrameStep::Tweens,
+                    [] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 
     Device() = std::make_unique<AudioDevice>(Mixer::Main());
     if (!Application::isHeadless()) Device()->Open();

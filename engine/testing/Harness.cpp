@@ -3,18 +3,22 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/Rooms.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 namespace engine::test {
 
 Harness::Harness() {
     Engine::Reset();
     Mixer::Main().StopAll();
+    TweenManager::Reset();
+    RegisterRooms();
     char pattern[] = "/tmp/tumblewick-test-XXXXXX";
     dataDir_ = ::mkdtemp(pattern) ? pattern : "/tmp";
     Files::SetPersistentDataPath(dataDir_);
@@ -24,6 +28,7 @@ Harness::Harness() {
 Harness::~Harness() {
     Engine::Reset();
     Mixer::Main().StopAll();
+    TweenManager::Reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }

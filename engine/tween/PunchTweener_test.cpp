@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using PunchTest = testing::TweenFixture;
+using PunchTest = test::TweenFixture;
 
 // Every value a punch along x takes, frame by frame, from a start of 2.
 std::vector<float> PunchPath(float elasticity, int vibrato = 10) {

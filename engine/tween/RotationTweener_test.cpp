@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-using RotationTest = testing::TweenFixture;
+using RotationTest = test::TweenFixture;
 
 TEST_F(RotationTest, ModesTakeTheShortWayOrGoBeyondAFullTurn) {
     struct Case {

@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-using SequenceTest = testing::TweenFixture;
-using testing::FloatTo;
+using SequenceTest = test::TweenFixture;
+using test::FloatTo;
 
 struct Timeline {
     float x = 0, y = 0, z = 0, w = 0;

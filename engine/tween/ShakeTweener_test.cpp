@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using ShakeTest = testing::TweenFixture;
+using ShakeTest = test::TweenFixture;
 
 std::vector<Vec2> ShakePath(std::uint32_t seed, float randomness, bool fadeOut = true) {
     TweenManager::SeedRandom(seed);

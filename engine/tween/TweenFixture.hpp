@@ -7,7 +7,7 @@
 #include "engine/tween/Sequence.hpp"
 #include "engine/tween/TweenManager.hpp"
 
-namespace engine::testing {
+namespace engine::test {
 
 inline TweenPtr FloatTo(float& value, float end, float duration, Ease ease = Ease::Linear) {
     return Tween::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
@@ -27,4 +27,4 @@ class TweenFixture : public ::testing::Test {
     LogCapture log;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::test

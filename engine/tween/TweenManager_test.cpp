@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-using TweenManagerTest = testing::TweenFixture;
-using testing::FloatTo;
+using TweenManagerTest = test::TweenFixture;
+using test::FloatTo;
 
 TEST_F(TweenManagerTest, KillsByTargetOrIdAndAnswersIsTweening) {
     int a = 0, b = 0;  // stand-ins for two animated objects

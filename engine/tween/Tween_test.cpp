@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-using TweenTest = testing::TweenFixture;
-using testing::FloatTo;
+using TweenTest = test::TweenFixture;
+using test::FloatTo;
 
 TEST_F(TweenTest, StartsOnTheNextUpdateAndReadsItsStartValueThen) {
     float x = 0;
