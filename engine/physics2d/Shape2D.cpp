@@ -72,7 +72,6 @@ Shape2D Shape2D::Polygon(std::vector<Vec2> points) {
         mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
     }
     s.bounds_ = Rect::MinMax(mn, mx);
-    s.center_ = (mn + mx) * 0.5f;
     return s;
 }
 

@@ -23,8 +23,8 @@ class Shape2D {
 
     bool isCircle() const { return circle_; }
     bool empty() const { return !circle_ && points_.size() < 3; }
-    Vec2 center() const { return center_; }
-    float radius() const { return radius_; }
+    Vec2 center() const { return center_; }   // circles
+    float radius() const { return radius_; }  // circles
     const std::vector<Vec2>& points() const { return points_; }
     const Rect& bounds() const { return bounds_; }
 
