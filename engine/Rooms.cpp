@@ -8,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/physics2d/Physics2D.hpp"
 #include "engine/platform/sdl/AudioDevice.hpp"
 #include "engine/tween/TweenManager.hpp"
 
@@ -25,6 +26,8 @@ void RegisterRooms() {
         return file ? AudioClip::Load(*file) : nullptr;
     });
 
+    // Animators and particle systems need no entry: they advance in their own component updates.
+    Engine::SetStep(FrameStep::Physics, &Physics2D::Step);
     Engine::SetStep(FrameStep::Tweens,
                     [] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 
