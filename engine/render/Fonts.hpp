@@ -1,0 +1,52 @@
+// The typefaces text and emoji pictures are drawn with: a rounded main face, a fallback face for the
+// letters it lacks (Cyrillic), and colour emoji. Owns SDL_ttf's lifetime and one open font per face
+// and size; glyph pictures come out premultiplied, ready for the frame buffer.
+#pragma once
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+
+#include "engine/render/PixelImage.hpp"
+
+namespace engine {
+
+enum class FontFace { Main, Fallback, Emoji };
+
+struct FontPaths {
+    std::string main = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+    std::string fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+};
+
+class Fonts {
+  public:
+    // Colour emoji exist as bitmaps of this one size; they are scaled to the text around them.
+    static constexpr int kEmojiSize = 109;
+    static constexpr int kMaxSize = 512;
+
+    explicit Fonts(FontPaths paths = {});
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // nullptr when the face cannot be opened (reported once per face).
+    TTF_Font* Get(FontFace face, int size);
+    // The face that draws this character: emoji from the emoji face, then the main face, then the fallback.
+    FontFace FaceFor(char32_t codepoint);
+    // Joiners and modifiers that belong to the character before them (skin tones, ZWJ sequences).
+    static bool ExtendsPrevious(char32_t codepoint);
+
+    int Width(FontFace face, int size, const std::string& utf8);
+    // The text in one colour (emoji keep theirs); empty when nothing can be drawn.
+    PixelImage Render(FontFace face, int size, const std::string& utf8, Color32 color);
+
+  private:
+    bool Provides(FontFace face, char32_t codepoint);
+
+    FontPaths paths_;
+    std::map<std::pair<FontFace, int>, TTF_Font*> open_;
+    bool failed_[3] = {false, false, false};
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// The drawable form of a picture: premultiplied 0xAARRGGBB pixels, rows from the top, which the frame
+// buffer blends without per-pixel division. Also resampling (area-averaged shrink, bilinear growth,
+// nine-slicing) that makes the copy of a picture at the exact size it is drawn at.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Color32.hpp"
+
+namespace engine {
+
+// Whole pixels; x, y is the top-left corner.
+struct IntRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const IntRect&) const = default;
+    constexpr bool Empty() const { return width <= 0 || height <= 0; }
+    constexpr int xMax() const { return x + width; }
+    constexpr int yMax() const { return y + height; }
+    IntRect Intersect(const IntRect& o) const {
+        int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        int x1 = std::min(xMax(), o.xMax()), y1 = std::min(yMax(), o.yMax());
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+};
+
+// Nine-slice borders in picture pixels: these strips keep their size, the middle stretches.
+struct SliceBorder {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    constexpr bool operator==(const SliceBorder&) const = default;
+    constexpr bool IsZero() const { return left <= 0 && top <= 0 && right <= 0 && bottom <= 0; }
+};
+
+class PixelImage {
+  public:
+    PixelImage() = default;
+    PixelImage(int width, int height, std::uint32_t fill = 0);
+    static PixelImage FromRgba(const Color32* pixels, int width, int height);
+    std::vector<Color32> ToRgba() const;
+
+    static std::uint32_t Premultiply(Color32 c);
+    static Color32 Unpremultiply(std::uint32_t argb);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    IntRect Bounds() const { return {0, 0, width_, height_}; }
+    std::uint32_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const std::uint32_t* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint32_t At(int x, int y) const { return Row(y)[x]; }
+    std::vector<std::uint32_t>& Pixels() { return pixels_; }
+    const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+
+    // This picture at width×height; with a non-zero border its corners keep their size (shrunk
+    // evenly when the target is smaller than two borders) and the edges and middle stretch.
+    PixelImage Resized(int width, int height, const SliceBorder& slice = {}) const;
+    // The part `from` of this picture resampled into the part `to` of `target`.
+    void ResampleInto(IntRect from, PixelImage& target, IntRect to) const;
+
+  private:
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace engine

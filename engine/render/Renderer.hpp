@@ -1,0 +1,92 @@
+// The engine's renderer. Everything is drawn by the software frame buffer, so a window and a headless
+// run produce the same pixels and any frame can be saved as PNG; a window shows each finished frame
+// through the SDL video backend. Coordinates are window pixels, origin top-left, y downwards: a Rect
+// passed here is (left, top, width, height).
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/sdl/VideoDevice.hpp"
+#include "engine/render/FrameBuffer.hpp"
+#include "engine/render/SpriteLibrary.hpp"
+#include "engine/render/TextRenderer.hpp"
+
+namespace engine {
+
+struct DrawOptions {
+    Color tint = Color::White();
+    float rotation = 0;                        // degrees, counter-clockwise as seen
+    std::optional<Vec2> pivot = std::nullopt;  // window pixels; unset: the rectangle's centre
+    bool flipX = false, flipY = false;
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+struct FillOptions {
+    FillMethod method = FillMethod::Horizontal;
+    float amount = 1;  // 0..1
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.
+    int origin = 0;
+    bool clockwise = true;  // radial fills; they ignore rotation
+};
+
+class Renderer {
+  public:
+    static constexpr int kMaxSide = 8192;
+
+    // `assetsRoot` is the folder that sprite manifests and their PNG paths are relative to.
+    explicit Renderer(std::string assetsRoot);
+
+    bool InitWindow(const std::string& title = "Tumblewick", int width = 1280, int height = 720);
+    // A frame of width×height in memory, no window and no video driver.
+    bool InitHeadless(int width, int height);
+    void Shutdown();
+    bool HasWindow() const { return video_.IsOpen(); }
+    VideoDevice& Video() { return video_; }
+    // Follows the window as it is resized.
+    Vec2 ScreenSize() const;
+
+    // Starts a frame at the current screen size; an unbalanced clip stack is reported and reset.
+    void BeginFrame(Color clear);
+    // Shows the frame in the window; the frame stays readable until the next BeginFrame.
+    void EndFrame();
+
+    // A sprite stretched over `dst`; no sprite draws a plain rectangle in the tint (as an empty Image does).
+    void DrawSprite(const Sprite* sprite, Rect dst, const DrawOptions& options = {});
+    // Nine-sliced with the sprite's borders: corners keep their size, edges and middle stretch.
+    void DrawSliced(const Sprite* sprite, Rect dst, const DrawOptions& options = {});
+    // Only `fill.amount` of the sprite, revealed as `fill` says.
+    void DrawFilled(const Sprite* sprite, Rect dst, const FillOptions& fill, const DrawOptions& options = {});
+    void FillRect(Rect rect, Color color);
+    void DrawRect(Rect rect, Color color, float thickness = 1);
+    void FillRoundedRect(Rect rect, float radius, Color color);
+    // Answers the font size used (the auto-size answer when style.autoSize).
+    int DrawText(std::string_view text, Rect rect, const TextStyle& style);
+
+    // Drawing stays inside the intersection of the pushed rectangles.
+    void PushClip(Rect rect);
+    void PopClip();
+
+    // The current frame, rows from the top.
+    Texture2D ReadPixels() const;
+    bool SaveScreenshot(const std::string& path) const;
+
+    Fonts& GetFonts() { return fonts_; }
+    SpriteLibrary& Sprites() { return sprites_; }
+    TextRenderer& Text() { return text_; }
+
+  private:
+    void Draw(const Sprite* sprite, Rect dst, const DrawOptions& options, const SliceBorder& slice,
+              const FillOptions* fill);
+
+    Fonts fonts_;
+    SpriteLibrary sprites_;
+    TextRenderer text_;
+    VideoDevice video_;
+    FrameBuffer frame_;
+    std::vector<IntRect> clips_;
+};
+
+}  // namespace engine

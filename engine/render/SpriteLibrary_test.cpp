@@ -1,0 +1,107 @@
+#include "engine/render/SpriteLibrary.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/testing/LogCapture.hpp"
+
+using namespace engine;
+
+namespace {
+struct SpriteLibraryTest : ::testing::Test {
+    Fonts fonts;
+    SpriteLibrary library{fonts};
+    // One folder per test: the tests of this suite run in parallel processes.
+    std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string("tw_sprites_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+};
+}  // namespace
+
+TEST_F(SpriteLibraryTest, TheAppManifestMakesEverySprite) {
+    library.SetAssetsRoot("assets");
+    engine::testing::LogCapture log;
+    ASSERT_TRUE(library.LoadManifest("sprites.json"));
+    std::vector<std::string> names = library.Names();
+    EXPECT_GE(names.size(), 10u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::shared_ptr<Sprite> sprite = library.Get(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->name, name);
+        EXPECT_GT(sprite->Size().x, 8);
+        EXPECT_EQ(library.Get(name), sprite) << "made once, then kept";
+    }
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
+    EXPECT_FALSE(library.Get("panel")->border.IsZero()) << "rounded panels are nine-sliced";
+}
+
+TEST_F(SpriteLibraryTest, EmojiAreColourfulSquarePictures) {
+    std::shared_ptr<Texture2D> dog = library.MakeEmoji("🐶");
+    ASSERT_NE(dog, nullptr);
+    EXPECT_EQ(dog->Width(), dog->Height());
+    EXPECT_GT(dog->Width(), 100);
+    EXPECT_EQ(dog->GetPixel32(0, 0).a, 0) << "a clear margin";
+    int colourful = 0;
+    for (const Color32& p : dog->GetPixels32())
+        colourful += p.a == 255 && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60;
+    EXPECT_GT(colourful, 500) << "colour emoji, not a grey outline";
+}
+
+TEST_F(SpriteLibraryTest, UnknownNamesAndBadEntriesAreReported) {
+    Texture2D png(4, 4, Color::Hex(0x00FF00));
+    png.EncodeToPNGFile((dir / "green.png").string());
+    Write("bad.json", R"({
+        "good": {"shape": "circle", "color": "#112233"},
+        "picture": {"png": "green.png", "slice": [1, 1, 1, 1]},
+        "missing_file": {"png": "nowhere.png"},
+        "blob": {"shape": "blob"},
+        "bad_colour": {"shape": "circle", "color": "red"},
+        "bad_size": {"shape": "square", "size": [0, 10]},
+        "two_kinds": {"emoji": "🐶", "shape": "circle"},
+        "not_object": 5
+    })");
+    library.SetAssetsRoot(dir.string());
+    engine::testing::LogCapture log;
+    ASSERT_TRUE(library.LoadManifest("bad.json"));
+    for (const char* name : {"blob", "bad_colour", "bad_size", "two_kinds", "not_object"}) {
+        EXPECT_TRUE(log.Contains(std::string("sprite \"") + name + "\" skipped")) << name;
+        EXPECT_FALSE(library.Has(name));
+    }
+    EXPECT_EQ(library.Get("good")->texture->GetPixel32(64, 64), (Color32{0x11, 0x22, 0x33, 255}));
+    auto picture = library.Get("picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->texture->GetPixel32(1, 1), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(picture->border, (SliceBorder{1, 1, 1, 1}));
+
+    EXPECT_EQ(library.Get("missing_file"), nullptr);
+    EXPECT_TRUE(log.Contains("[SpriteLibrary.Get] sprite \"missing_file\": cannot load"));
+    int errors = log.Count("missing_file");
+    EXPECT_EQ(library.Get("missing_file"), nullptr);
+    EXPECT_EQ(log.Count("missing_file"), errors) << "a failure is reported once";
+
+    EXPECT_EQ(library.Get("no_such_sprite"), nullptr);
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back().level, LogLevel::Warning);
+    EXPECT_NE(log.Lines().back().message.find("no sprite named \"no_such_sprite\""), std::string::npos);
+
+    Write("broken.json", "{ not json");
+    EXPECT_FALSE(library.LoadManifest("broken.json"));
+    EXPECT_FALSE(library.LoadManifest("absent.json"));
+    EXPECT_TRUE(log.Contains("[SpriteLibrary.LoadManifest] cannot open"));
+}
+
+TEST_F(SpriteLibraryTest, CodeCanRegisterPictures) {
+    auto canvas = std::make_shared<Texture2D>(10, 20, Color::Hex(0xABCDEF));
+    auto sprite = library.Register("drawing", canvas, {2, 2, 2, 2}, {0, 1});
+    EXPECT_EQ(library.Get("drawing"), sprite);
+    EXPECT_EQ(sprite->Size(), Vec2(10, 20));
+    EXPECT_EQ(sprite->pivot, Vec2(0, 1));
+    EXPECT_EQ(sprite->texture, canvas);
+}

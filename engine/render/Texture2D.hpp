@@ -1,0 +1,75 @@
+// A picture held on the CPU: width, height and straight-alpha RGBA pixels, rows from the top
+// (x, y = 0, 0 is the top-left pixel, as on screen). PNG in and out through libpng. Drawing uses a
+// premultiplied copy at the drawn size, made lazily and remade after Apply().
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/PixelImage.hpp"
+
+namespace engine {
+
+class Texture2D {
+  public:
+    Texture2D() = default;
+    Texture2D(int width, int height, Color fill = Color::Clear());
+    // Pixels row by row from the top; a count other than width×height is reported and left transparent.
+    Texture2D(int width, int height, std::vector<Color32> pixels);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // Reads outside the picture answer the nearest edge pixel; writes outside are ignored, since
+    // a brush crossing the edge is normal use.
+    Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+    Color32 GetPixel32(int x, int y) const;
+    void SetPixel(int x, int y, Color color) { SetPixel(x, y, Color32::From(color)); }
+    void SetPixel(int x, int y, Color32 color);
+    bool SetPixels(std::span<const Color32> pixels);
+    const std::vector<Color32>& GetPixels32() const { return pixels_; }
+    void Fill(Color color);
+
+    // Changed pixels reach the screen from the next draw on.
+    void Apply();
+
+    std::vector<std::uint8_t> EncodeToPNG() const;
+    bool EncodeToPNGFile(const std::string& path) const;
+    // Replaces size and pixels with the decoded PNG; bad data is reported and leaves the picture as it was.
+    bool LoadImage(std::span<const std::uint8_t> png);
+    bool LoadImageFile(const std::string& path);
+
+    // What a draw at width×height samples. A size drawn again soon (a steady layout) gets an exact
+    // copy, resampled once with area averaging and nine-sliced when `slice` is not zero; a size seen
+    // only once (a size tween, particles) gets the mip level just larger than it, to be scaled while
+    // drawing. `exact` forces the copy. The reference stays valid until the next call on this texture.
+    struct DrawSource {
+        const PixelImage& image;
+        bool exact;  // image is width×height
+    };
+    DrawSource ForDrawing(int width, int height, const SliceBorder& slice = {}, bool exact = false) const;
+
+  private:
+    struct ExactCopy {
+        int width, height;
+        SliceBorder slice;
+        PixelImage image;
+        std::uint64_t lastUse;
+    };
+    const std::vector<PixelImage>& Mips() const;
+
+    int width_ = 0, height_ = 0;
+    std::vector<Color32> pixels_;
+    // Made lazily from the pixels, dropped by Apply(): halving mip levels (level 0 is the picture
+    // itself), exact copies for steady sizes, and the sizes recently drawn without one.
+    mutable std::vector<PixelImage> mips_;
+    mutable std::vector<ExactCopy> copies_;
+    mutable std::vector<std::pair<int, int>> recentSizes_;
+    mutable std::uint64_t useClock_ = 0;
+};
+
+// The whole content of a file; false (and a logged error naming `who`) when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& out, const char* who);
+
+}  // namespace engine
