@@ -103,7 +103,7 @@ TEST_F(RendererTest, ClipRectanglesCutDrawingAndNest) {
     EXPECT_EQ(shot.GetPixel32(200, 120), kClear32);
     EXPECT_EQ(shot.GetPixel32(5, 305), (Color32{255, 255, 255, 255})) << "popping restores the whole screen";
 
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     renderer.PopClip();
     EXPECT_TRUE(log.Contains("[Renderer.PopClip] no clip rectangle to pop"));
     renderer.PushClip({0, 0, 1, 1});

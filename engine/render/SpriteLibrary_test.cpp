@@ -26,7 +26,7 @@ struct SpriteLibraryTest : ::testing::Test {
 
 TEST_F(SpriteLibraryTest, TheAppManifestMakesEverySprite) {
     library.SetAssetsRoot("assets");
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     ASSERT_TRUE(library.LoadManifest("sprites.json"));
     std::vector<std::string> names = library.Names();
     EXPECT_GE(names.size(), 10u);
@@ -68,7 +68,7 @@ TEST_F(SpriteLibraryTest, UnknownNamesAndBadEntriesAreReported) {
         "not_object": 5
     })");
     library.SetAssetsRoot(dir.string());
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     ASSERT_TRUE(library.LoadManifest("bad.json"));
     for (const char* name : {"blob", "bad_colour", "bad_size", "two_kinds", "not_object"}) {
         EXPECT_TRUE(log.Contains(std::string("sprite \"") + name + "\" skipped")) << name;

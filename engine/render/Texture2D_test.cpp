@@ -39,7 +39,7 @@ TEST(Texture2D, PixelsAreAddressedFromTheTopLeftAndEdgesAreSafe) {
 }
 
 TEST(Texture2D, SetPixelsNeedsOnePixelPerPlace) {
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     Texture2D t(2, 2, Color::White());
     EXPECT_FALSE(t.SetPixels(std::vector<Color32>(3)));
     EXPECT_TRUE(log.Contains("[Texture2D.SetPixels] 3 pixels for a 2x2 picture"));
@@ -83,7 +83,7 @@ TEST(Texture2D, DamagedPngIsReportedAndLeavesThePictureAsItWas) {
     for (std::size_t i = 60; i < cases.back().bytes.size() - 20; i += 7) cases.back().bytes[i] ^= 0x5A;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::testing::LogCapture log;
+        engine::test::LogCapture log;
         Texture2D t(3, 2, Color::Hex(0x123456));
         std::vector<Color32> before = t.GetPixels32();
         EXPECT_FALSE(t.LoadImage(c.bytes));
@@ -92,7 +92,7 @@ TEST(Texture2D, DamagedPngIsReportedAndLeavesThePictureAsItWas) {
         EXPECT_EQ(t.Height(), 2);
         EXPECT_EQ(t.GetPixels32(), before);
     }
-    engine::testing::LogCapture log;
+    engine::test::LogCapture log;
     Texture2D t;
     EXPECT_FALSE(t.LoadImageFile("no/such/picture.png"));
     EXPECT_TRUE(log.Contains("[Texture2D.LoadImageFile] cannot open no/such/picture.png"));
