@@ -76,6 +76,7 @@ constexpr const char* kNames[] = {"Afrikaans",
                                   "Vietnamese",
                                   "ChineseSimplified",
                                   "ChineseTraditional",
+                                  "Hindi",
                                   "Unknown"};
 }  // namespace
 
@@ -100,7 +101,8 @@ SystemLanguage SystemLanguageFromLocale(const std::string& locale) {
         {"tr", SystemLanguage::Turkish},    {"ja", SystemLanguage::Japanese},
         {"ko", SystemLanguage::Korean},     {"zh", SystemLanguage::Chinese},
         {"ar", SystemLanguage::Arabic},     {"uk", SystemLanguage::Ukrainian},
-        {"sv", SystemLanguage::Swedish},    {"ca", SystemLanguage::Catalan}};
+        {"sv", SystemLanguage::Swedish},    {"ca", SystemLanguage::Catalan},
+        {"hi", SystemLanguage::Hindi}};
     std::string code;
     for (char c : locale) {
         if (!std::isalpha(static_cast<unsigned char>(c))) break;
