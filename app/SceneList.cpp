@@ -1,5 +1,7 @@
 #include "app/SceneList.hpp"
 
+#include "app/AppTemplates.hpp"
+
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
@@ -23,7 +25,10 @@ class Heartbeat : public engine::Component {
 }  // namespace
 
 std::vector<engine::SceneEntry> BuildList() {
-    return {{"Boot", [] { engine::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>(); }}};
+    return {{"Boot", [] {
+                 AddAppServicesInstancer();
+                 engine::GameObject::Create("Heartbeat")->AddComponent<Heartbeat>();
+             }}};
 }
 
 }  // namespace Tumblewick::App

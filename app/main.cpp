@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/AppTemplates.hpp"
 #include "app/CommandLine.hpp"
 #include "app/PlayScript.hpp"
 #include "app/SceneList.hpp"
@@ -12,13 +13,14 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Files.hpp"
-#include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "sdk/DeviceProfile.hpp"
+#include "sdk/Platform.hpp"
 
 using namespace Tumblewick::App;
 
@@ -47,12 +49,9 @@ int main(int argc, char** argv) {
         if (!commands) return Fail(options.play + ": " + error);
         script = std::move(*commands);
     }
-    if (!options.profile.empty()) {
-        auto text = engine::Files::ReadText(options.profile);
-        if (!text) return Fail("cannot read the device profile " + options.profile);
-        if (!engine::ParseJson(*text))
-            return Fail("the device profile " + options.profile + " is not valid JSON");
-    }
+    auto loaded = options.profile.empty() ? sdk::ProfileLoad{sdk::DeviceProfile::Default(), ""}
+                                          : sdk::DeviceProfile::Load(options.profile);
+    if (!loaded.profile) return Fail(loaded.error);
     if (!engine::Files::CreateDirectory(options.dataDir))
         return Fail("cannot create the data folder " + options.dataDir);
 
@@ -65,6 +64,8 @@ int main(int argc, char** argv) {
     if (const char* lang = std::getenv("LANG"))
         engine::Application::SetSystemLanguage(engine::SystemLanguageFromLocale(lang));
     if (options.seed) engine::Random::Seed(*options.seed);
+    sdk::Platform::Start(*loaded.profile);
+    RegisterAppTemplates();
 
     engine::RegisterRooms();
     engine::SceneManager::SetBuildList(BuildList());

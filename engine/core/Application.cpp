@@ -25,10 +25,12 @@ struct AppState {
     int fps = 60;
     int width = 1280, height = 720;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    int refreshRate = 60;
     int sleepTimeout = -2;
     bool multiTouch = true;
     std::string model = "Desktop";
     int memory = 4096;
+    Vec3 acceleration{0, 0, -1};
 };
 AppState& A() {
     static AppState state;
@@ -208,6 +210,12 @@ ScreenOrientation Screen::orientation() {
 void Screen::SetOrientation(ScreenOrientation o) {
     A().orientation = o;
 }
+int Screen::refreshRate() {
+    return A().refreshRate;
+}
+void Screen::SetRefreshRate(int hz) {
+    A().refreshRate = std::max(1, hz);
+}
 int Screen::sleepTimeout() {
     return A().sleepTimeout;
 }
@@ -230,6 +238,13 @@ int SystemInfo::systemMemorySize() {
 void SystemInfo::Set(std::string deviceModel, int memoryMegabytes) {
     A().model = std::move(deviceModel);
     A().memory = memoryMegabytes;
+}
+
+Vec3 DeviceMotion::acceleration() {
+    return A().acceleration;
+}
+void DeviceMotion::SetAcceleration(Vec3 acceleration) {
+    A().acceleration = acceleration;
 }
 
 }  // namespace engine

@@ -101,6 +101,10 @@ class Screen {
     static float dpi();
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation orientation);
+    // Frames per second of the display's current mode.
+    static int refreshRate();
+    static void SetRefreshRate(int hz);
+    static constexpr int kNeverSleep = -1;
     static int sleepTimeout();
     static void SetSleepTimeout(int timeout);
     static bool multiTouchEnabled();
@@ -112,6 +116,13 @@ class SystemInfo {
     static std::string deviceModel();
     static int systemMemorySize();  // megabytes
     static void Set(std::string deviceModel, int memoryMegabytes);
+};
+
+// The device's accelerometer, in units of g (a phone lying still on a table reads (0, 0, -1)).
+class DeviceMotion {
+  public:
+    static Vec3 acceleration();
+    static void SetAcceleration(Vec3 acceleration);
 };
 
 }  // namespace engine

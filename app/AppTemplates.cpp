@@ -1,0 +1,79 @@
+#include "app/AppTemplates.hpp"
+
+#include <functional>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/core/World.hpp"
+#include "services/analytics/EventManager.hpp"
+#include "services/analytics/FirebaseManager.hpp"
+#include "services/analytics/NetworkDisconnectionEventSender.hpp"
+#include "services/analytics/OnLowMemoryEventSender.hpp"
+#include "services/analytics/SingularManager.hpp"
+#include "services/init/NetworkManager.hpp"
+#include "services/init/PersistentObject.hpp"
+#include "services/init/UniqueNamedObject.hpp"
+#include "services/init/UniqueNamedObjectInstancer.hpp"
+
+namespace Tumblewick::App {
+namespace {
+using engine::GameObject;
+using namespace Quenzibo;
+
+struct AppTemplate {
+    std::string name;
+    std::function<void(GameObject*)> fill;  // the service components on the template's root
+};
+
+// In copy order: each service is registered as its class's instance before the next is copied.
+const std::vector<AppTemplate>& Templates() {
+    static const std::vector<AppTemplate> list = {
+        {"FirebaseManager", [](GameObject* go) { go->AddComponent<FirebaseManager>(); }},
+        {"SingularManager", [](GameObject* go) { go->AddComponent<SingularManager>(); }},
+        {"EventManager",
+         [](GameObject* go) {
+             go->AddComponent<EventManager>();
+             go->AddComponent<OnLowMemoryEventSender>();
+         }},
+        {"NetworkManager",
+         [](GameObject* go) {
+             auto* network = go->AddComponent<NetworkManager>();
+             network->checkSecondsFrequency = 5;
+             auto* sender = go->AddComponent<NetworkDisconnectionEventSender>();
+             network->OnNetworkDisconnected.Add(sender, &NetworkDisconnectionEventSender::OnConnectionLost);
+         }},
+    };
+    return list;
+}
+}  // namespace
+
+void RegisterAppTemplates() {
+    for (const auto& entry : Templates()) {
+        engine::Resources::RegisterTemplate({entry.name, [entry](GameObject* parent) {
+                                                 auto* go = GameObject::Create(entry.name, parent);
+                                                 go->AddComponent<UniqueNamedObject>();
+                                                 go->AddComponent<PersistentObject>();
+                                                 entry.fill(go);
+                                                 return go;
+                                             }});
+    }
+}
+
+const std::vector<std::string>& AppTemplateNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& entry : Templates()) out.push_back(entry.name);
+        return out;
+    }();
+    return names;
+}
+
+void AddAppServicesInstancer() {
+    // The list must be in place before the instancer's creation step, also outside a scene build.
+    engine::World::Get().BeginBatch();
+    GameObject::Create("UniqueNamedObjectInstancer")->AddComponent<UniqueNamedObjectInstancer>()->templates =
+        AppTemplateNames();
+    engine::World::Get().EndBatch();
+}
+
+}  // namespace Tumblewick::App

@@ -1,0 +1,86 @@
+#include "app/AppTemplates.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/core/World.hpp"
+#include "engine/testing/Harness.hpp"
+#include "sdk/Analytics.hpp"
+#include "sdk/Platform.hpp"
+#include "sdk/testing/TestProfile.hpp"
+#include "services/analytics/EventManager.hpp"
+#include "services/analytics/FirebaseManager.hpp"
+#include "services/init/NetworkManager.hpp"
+#include "services/init/PersistentObject.hpp"
+#include "services/init/UniqueNamedObject.hpp"
+
+using namespace Tumblewick::App;
+
+namespace {
+// A run as main starts one: the default device profile, the app-wide templates, a first scene with
+// the services' instancer.
+struct AppRun : ::testing::Test {
+    engine::test::Harness h;
+    void Start(const sdk::DeviceProfile& profile) {
+        sdk::Platform::Start(profile);
+        RegisterAppTemplates();
+        h.BuildScene(AddAppServicesInstancer, "First");
+    }
+};
+}  // namespace
+
+TEST_F(AppRun, TenSecondsOnTheDefaultProfileStartTheServicesAndLeaveEventsInTheDataFolder) {
+    Start(sdk::DeviceProfile::Default());
+    h.StepSeconds(10);
+    EXPECT_TRUE(h.log.Contains("[FirebaseManager.StartInitialization]"));
+    EXPECT_TRUE(h.log.Contains("[FirebaseManager.Initialize]: PASS"));
+    EXPECT_TRUE(h.log.Contains("[SingularManager.Initialize]: PASS"));
+    EXPECT_TRUE(h.log.Contains("[NetworkManager.Start] Network is reachable."));
+    EXPECT_FALSE(h.log.Contains("RETRY"));
+    auto events = sdk::test::Recorded(sdk::Analytics::kEventsFile);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front()["name"], "session_start");
+
+    Quenzibo::EventManager::Instance()->Send("button_tap",
+                                             {{"button_name", "home"}, {"button_screen_name", "menu"}});
+    EXPECT_EQ(sdk::test::RecordedNames(sdk::Analytics::kEventsFile).back(), "button_tap");
+}
+
+TEST_F(AppRun, AProfileWhoseAnalyticsFailsShowsTheRetryLines) {
+    Start(sdk::test::TestProfile(R"({"analytics": {"dependencyFailures": -1}})"));
+    h.StepSeconds(10);
+    EXPECT_TRUE(h.log.Contains("[FirebaseManager.Initialize]: FAIL"));
+    EXPECT_TRUE(h.log.Contains("[FirebaseManager.Initialize]: RETRY after 2 seconds"));
+    EXPECT_TRUE(h.log.Contains("[FirebaseManager.Initialize]: RETRY after 4 seconds"));
+    EXPECT_FALSE(Quenzibo::FirebaseManager::Instance()->IsInitialized());
+}
+
+TEST_F(AppRun, LostConnectionIsReportedToAnalytics) {
+    Start(sdk::DeviceProfile::Default());
+    h.StepSeconds(2);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    h.StepSeconds(Quenzibo::NetworkManager::Instance()->checkSecondsFrequency + 0.1f);
+    EXPECT_EQ(sdk::test::RecordedNames(sdk::Analytics::kEventsFile).back(), "no_internet_connection");
+}
+
+TEST_F(AppRun, EveryTemplateIsAMarkedPersistentServiceCreatedOncePerRun) {
+    Start(sdk::DeviceProfile::Default());
+    h.Step();
+    for (const auto& name : AppTemplateNames()) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(engine::Resources::LoadTemplate(name), nullptr);
+        auto* go = engine::GameObject::Find(name);
+        ASSERT_NE(go, nullptr);
+        EXPECT_NE(go->GetComponent<Quenzibo::UniqueNamedObject>(), nullptr);
+        EXPECT_NE(go->GetComponent<PersistentObject>(), nullptr);
+        EXPECT_EQ(go->scene(), engine::World::Get().persistentScene());
+    }
+    auto* firebase = Quenzibo::FirebaseManager::Instance();
+    h.BuildScene(AddAppServicesInstancer, "Second");
+    h.Step();
+    EXPECT_EQ(Quenzibo::FirebaseManager::Instance(), firebase);
+    EXPECT_EQ(engine::World::Get().persistentScene()->rootCount(),
+              static_cast<int>(AppTemplateNames().size()) + 1)  // and the stand-ins' answer queue
+        << "the second scene's instancer created nothing";
+}
