@@ -79,11 +79,12 @@ std::string FormatNumber(double value, const NumberFormat& format) {
     if (whole == "0" && format.integerDigits == 0) whole.clear();
     if (static_cast<int>(whole.size()) < format.integerDigits)
         whole.insert(0, static_cast<std::size_t>(format.integerDigits) - whole.size(), '0');
-    if (format.grouped)
-        for (int i = static_cast<int>(whole.size()) - 3; i > 0; i -= 3)
-            whole.insert(static_cast<std::size_t>(i), ",");
-    const bool negative = value < 0 && rounded != 0;
-    return (negative ? "-" : "") + whole + (decimals.empty() ? "" : "." + decimals);
+    std::string out = value < 0 && rounded != 0 ? "-" : "";
+    for (std::size_t k = 0; k < whole.size(); ++k) {
+        if (format.grouped && k > 0 && (whole.size() - k) % 3 == 0) out += ',';
+        out += whole[k];
+    }
+    return decimals.empty() ? out : out + "." + decimals;
 }
 
 }  // namespace
@@ -131,7 +132,7 @@ std::optional<std::string> TextFormat::TryFormat(std::string_view format, std::s
             out += *text;
         } else {
             auto number = ParseNumberFormat(spec);
-            if (!number) return fail("'" + std::string(spec) + "' is not a number format");
+            if (!number) return fail(std::string("'").append(spec).append("' is not a number format"));
             out += FormatNumber(std::get<double>(args[index]), *number);
         }
         i = close;
