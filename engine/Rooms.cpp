@@ -8,9 +8,12 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/platform/sdl/AudioDevice.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
 
 namespace engine {
 namespace {
@@ -26,6 +29,12 @@ void RegisterRooms() {
         return file ? AudioClip::Load(*file) : nullptr;
     });
 
+    // This frame's touches and keys, then the pointer events they make on the UI.
+    Engine::SetStep(FrameStep::Input, [] {
+        Input::NewFrame();
+        EventSystem::current().Process();
+    });
+    Engine::SetStep(FrameStep::Layout, &LayoutRebuilder::Update);
     // Animators and particle systems need no entry: they advance in their own component updates.
     Engine::SetStep(FrameStep::Physics, &Physics2D::Step);
     Engine::SetStep(FrameStep::Tweens,

@@ -1,0 +1,46 @@
+// A picture on a canvas: a sprite (or a plain rectangle of its colour without one) drawn stretched to
+// the rectangle (optionally keeping the sprite's aspect), nine-sliced by the sprite's borders, or filled
+// part-way — from an edge horizontally or vertically, or round the centre like a clock hand.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/LayoutInterfaces.hpp"
+
+namespace engine {
+
+class Sprite;
+
+class Image : public Graphic, public ILayoutElement {
+  public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    // fillOrigin values for each fill method.
+    enum class OriginHorizontal { Left, Right };
+    enum class OriginVertical { Bottom, Top };
+    enum class Origin360 { Bottom, Right, Top, Left };
+
+    std::shared_ptr<Sprite> sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;
+    float fillAmount = 1;
+    bool fillClockwise = true;
+    bool fillCenter = true;
+    bool preserveAspect = false;
+
+    // The sprite's size in canvas pixels; zero without a sprite.
+    Vec2 spriteSize() const;
+    // Where a Simple or Filled image draws in its local rectangle (shrunk to the sprite's aspect when
+    // preserveAspect is on).
+    Rect drawRect() const;
+    void SetNativeSize() override;
+
+    float minWidth() const override;
+    float minHeight() const override;
+    float preferredWidth() const override { return spriteSize().x; }
+    float preferredHeight() const override { return spriteSize().y; }
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/RawImage.hpp"
+
+namespace engine {
+
+void RawImage::SetNativeSize() {}
+
+}  // namespace engine
