@@ -1,4 +1,5 @@
-// Small builders for UI tests: a screen-overlay canvas and rectangles placed in parent pixels.
+// Small builders for UI tests: a screen-overlay canvas, rectangles placed in parent pixels, and a
+// child's rectangle read back from its parent's top-left corner.
 #pragma once
 #include <string>
 
@@ -24,6 +25,14 @@ inline GameObject* MakeRect(const std::string& name, GameObject* parent, Rect r,
     rt->setAnchoredPosition(r.min());
     if (withImage) go->AddComponent<Image>();
     return go;
+}
+
+// The child's rectangle measured from its parent's top-left corner, y down, as layouts think.
+inline Rect FromTopLeft(const GameObject* child) {
+    auto* rt = RectTransform::Of(child);
+    Rect parent = rt->parentRect(), r = rt->rect();
+    Vec3 p = rt->localPosition();
+    return {p.x + r.xMin() - parent.xMin(), parent.yMax() - (p.y + r.yMax()), r.width, r.height};
 }
 
 }  // namespace engine::test
