@@ -59,7 +59,7 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
 }
 
 void Canvas::Awake() {
-    if (!RectTransform::Of(gameObject())) gameObject()->AddComponent<RectTransform>();
+    RectTransform::Ensure(gameObject());
 }
 
 void Canvas::setScaleFactor(float factor) {

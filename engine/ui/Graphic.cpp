@@ -50,6 +50,11 @@ bool Graphic::HitTest(Vec2 localPoint) const {
     return rt && rt->rect().Contains(localPoint);
 }
 
+// A graphic lives on a UI rectangle, as a canvas does.
+void Graphic::Awake() {
+    RectTransform::Ensure(gameObject());
+}
+
 void Graphic::Update() {
     if (!fading_) return;
     fadeElapsed_ += fadeUnscaled_ ? Time::unscaledDeltaTime() : Time::deltaTime();

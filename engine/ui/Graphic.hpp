@@ -9,6 +9,7 @@ namespace engine {
 
 class Canvas;
 class RectTransform;
+class Renderer;
 
 class Graphic : public Component {
   public:
@@ -31,7 +32,10 @@ class Graphic : public Component {
     virtual bool HitTest(Vec2 localPoint) const;
     // Sizes the rectangle to the content's own pixel size, where the graphic has one.
     virtual void SetNativeSize() {}
+    // Draws the graphic into the renderer's frame (CanvasDrawPass calls it in canvas order).
+    virtual void Draw(Renderer& renderer) const = 0;
 
+    void Awake() override;
     void Update() override;
 
   private:

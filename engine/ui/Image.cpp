@@ -1,19 +1,39 @@
 #include "engine/ui/Image.hpp"
 
+#include "engine/ui/CanvasDrawPass.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {
 
+const std::shared_ptr<Sprite>& Image::sprite() const {
+    Renderer* r = CanvasDrawPass::renderer();
+    if (!spriteName_.empty() && r) {
+        sprite_ = r->Sprites().Get(spriteName_);
+        spriteName_.clear();
+    }
+    return sprite_;
+}
+
+void Image::setSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+    spriteName_.clear();
+}
+
+void Image::setSprite(const std::string& name) {
+    sprite_.reset();
+    spriteName_ = name;
+}
+
 Vec2 Image::spriteSize() const {
-    return {};
+    return sprite() ? sprite()->Size() : Vec2{};
 }
 
 float Image::minWidth() const {
-    return 0;
+    return type == Type::Sliced && sprite() ? sprite()->border.left + sprite()->border.right : 0;
 }
 
 float Image::minHeight() const {
-    return 0;
+    return type == Type::Sliced && sprite() ? sprite()->border.top + sprite()->border.bottom : 0;
 }
 
 Rect Image::drawRect() const {
@@ -37,6 +57,28 @@ void Image::SetNativeSize() {
     if (!rt || native.x <= 0 || native.y <= 0) return;
     rt->setAnchorMax(rt->anchorMin());
     rt->setSizeDelta(native);
+}
+
+void Image::Draw(Renderer& renderer) const {
+    ScreenPlacement at =
+        CanvasDrawPass::Place(*this, type == Type::Sliced ? rectTransform()->rect() : drawRect());
+    DrawOptions options{.tint = drawColor(), .rotation = at.rotation, .flipX = at.flipX, .flipY = at.flipY};
+    const Sprite* s = sprite().get();
+    switch (type) {
+        case Type::Simple:
+            renderer.DrawSprite(s, at.rect, options);
+            return;
+        case Type::Sliced:
+            if (s && !s->border.IsZero())
+                renderer.DrawSliced(s, at.rect, options);
+            else
+                renderer.DrawSprite(s, at.rect, options);
+            return;
+        case Type::Filled:
+            renderer.DrawFilled(s, at.rect,
+                                {fillMethod, math::Clamp01(fillAmount), fillOrigin, fillClockwise}, options);
+            return;
+    }
 }
 
 }  // namespace engine

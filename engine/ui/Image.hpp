@@ -5,30 +5,33 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Renderer.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/LayoutInterfaces.hpp"
 
 namespace engine {
 
-class Sprite;
-
 class Image : public Graphic, public ILayoutElement {
   public:
     enum class Type { Simple, Sliced, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    using FillMethod = engine::FillMethod;
     // fillOrigin values for each fill method.
     enum class OriginHorizontal { Left, Right };
     enum class OriginVertical { Bottom, Top };
     enum class Origin360 { Bottom, Right, Top, Left };
 
-    std::shared_ptr<Sprite> sprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     float fillAmount = 1;
     bool fillClockwise = true;
-    bool fillCenter = true;
     bool preserveAspect = false;
+
+    // The sprite shown; a name is looked up in the renderer's sprite library when first needed.
+    const std::shared_ptr<Sprite>& sprite() const;
+    void setSprite(std::shared_ptr<Sprite> sprite);
+    void setSprite(const std::string& name);
 
     // The sprite's size in canvas pixels; zero without a sprite.
     Vec2 spriteSize() const;
@@ -36,11 +39,16 @@ class Image : public Graphic, public ILayoutElement {
     // preserveAspect is on).
     Rect drawRect() const;
     void SetNativeSize() override;
+    void Draw(Renderer& renderer) const override;
 
     float minWidth() const override;
     float minHeight() const override;
     float preferredWidth() const override { return spriteSize().x; }
     float preferredHeight() const override { return spriteSize().y; }
+
+  private:
+    mutable std::shared_ptr<Sprite> sprite_;
+    mutable std::string spriteName_;  // still to be looked up
 };
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/render/TextLayout.hpp"
 #include "engine/ui/LayoutInterfaces.hpp"
-#include "engine/ui/TextAnchor.hpp"
 
 namespace engine {
 
@@ -42,7 +42,11 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
     virtual void AppendSettings(std::vector<double>& out) const = 0;
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
-    float alignmentOnAxis(int axis) const { return AnchorFraction(childAlignment, axis); }
+    // 0, 0.5 or 1: where the alignment puts children on the axis (from the left, or from the top).
+    float alignmentOnAxis(int axis) const {
+        int a = static_cast<int>(childAlignment);
+        return (axis == 0 ? a % 3 : a / 3) * 0.5f;
+    }
     float paddingOn(int axis) const { return axis == 0 ? padding.horizontal() : padding.vertical(); }
     // Places `child` at `pos` from the top (or left) inner edge, keeping its size or setting `size`.
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos);

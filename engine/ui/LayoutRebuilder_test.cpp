@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/testing/Harness.hpp"
 #include "engine/testing/UiObjects.hpp"
 #include "engine/ui/AspectRatioFitter.hpp"
+#include "engine/ui/CanvasDrawPass.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Text.hpp"
@@ -22,6 +24,11 @@ struct LayoutStepTest : ::testing::Test {
         canvas = test::MakeCanvas();
     }
 };
+
+// The renderer's measure of a label, as its layout sizes use it.
+Vec2 Measure(const std::string& text, const TextStyle& style, float width) {
+    return CanvasDrawPass::renderer()->Text().Layout().Measure(text, style, width);
+}
 
 Text* AddLabel(GameObject* parent, const std::string& words, int size) {
     GameObject* go = CreateUIObject("Label", parent, {100, 10});
@@ -63,20 +70,24 @@ TEST_F(LayoutStepTest, TheStepRebuildsOnlyWhenWhatTheLayoutDependsOnChanges) {
 }
 
 TEST_F(LayoutStepTest, AFittedLabelGrowsWithItsTextNextFrame) {
-    // The stand-in metrics: half the size per character, lines 1.2 times the size.
     Text* label = AddLabel(canvas, "Hello", 20);
     auto* fitter = label->gameObject()->AddComponent<ContentSizeFitter>();
     fitter->horizontalFit = fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     h.Step();
-    EXPECT_EQ(label->rectTransform()->rect().size(), (Vec2{50, 24}));
+    Vec2 hello = Measure(label->text, label->style(), 0);
+    EXPECT_GT(hello.x, 20);
+    EXPECT_EQ(label->rectTransform()->rect().size(), hello);
     label->text = "Hello there";
     h.Step();
-    EXPECT_EQ(label->rectTransform()->rect().size(), (Vec2{110, 24}));
+    Vec2 longer = label->rectTransform()->rect().size();
+    EXPECT_GT(longer.x, hello.x);
+    EXPECT_EQ(longer.y, hello.y);
 
     fitter->horizontalFit = ContentSizeFitter::FitMode::Unconstrained;
-    label->rectTransform()->setSizeDelta({60, 0});
+    label->rectTransform()->setSizeDelta({longer.x - 10, 0});
     h.Step();
-    EXPECT_EQ(label->rectTransform()->rect().size(), (Vec2{60, 48})) << "wrapped on two lines";
+    EXPECT_EQ(label->rectTransform()->rect().height, Measure(label->text, label->style(), longer.x - 10).y);
+    EXPECT_GT(label->rectTransform()->rect().height, 1.5f * hello.y) << "wrapped on two lines";
 }
 
 TEST_F(LayoutStepTest, AColumnOfLabelsWithAFitterWrapsThemAtTheColumnWidth) {
@@ -85,11 +96,14 @@ TEST_F(LayoutStepTest, AColumnOfLabelsWithAFitterWrapsThemAtTheColumnWidth) {
     g->childForceExpandHeight = false;
     g->spacing = 4;
     column->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    AddLabel(column, "one two three", 20);  // 30 + 10 + 30 + 10 + 50 px: a line a word in 60
-    AddLabel(column, "four", 20);
+    Text* first = AddLabel(column, "one two three", 20);
+    Text* second = AddLabel(column, "four", 20);
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform::Of(column));
-    EXPECT_EQ(RectTransform::Of(column)->rect().size(), (Vec2{60, 3 * 24 + 4 + 24}));
-    EXPECT_EQ(test::FromTopLeft(column->GetChild(1)), (Rect{0, 76, 60, 24}));
+    float firstHeight = Measure(first->text, first->style(), 60).y;
+    float secondHeight = Measure(second->text, second->style(), 60).y;
+    EXPECT_GT(firstHeight, 2.5f * secondHeight) << "a line a word";
+    EXPECT_EQ(RectTransform::Of(column)->rect().size(), (Vec2{60, firstHeight + 4 + secondHeight}));
+    EXPECT_EQ(test::FromTopLeft(second->gameObject()), (Rect{0, firstHeight + 4, 60, secondHeight}));
 }
 
 TEST_F(LayoutStepTest, AspectRatioFitterModes) {

@@ -13,6 +13,18 @@ RectTransform* RectTransform::Of(const GameObject* go) {
     return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
 }
 
+RectTransform* RectTransform::Ensure(GameObject* go) {
+    if (auto* rt = Of(go)) return rt;
+    Transform* plain = go->transform();
+    Vec3 position = plain->localPosition(), scale = plain->localScale();
+    float angle = plain->localEulerZ();
+    auto* rt = go->AddComponent<RectTransform>();  // `plain` is gone from here on
+    rt->setLocalPosition(position);
+    rt->setLocalEulerZ(angle);
+    rt->setLocalScale(scale);
+    return rt;
+}
+
 Rect RectTransform::parentRect() const {
     auto* p = Of(gameObject()->parent());
     return p ? p->rect() : Rect{};

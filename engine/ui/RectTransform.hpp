@@ -17,6 +17,9 @@ class RectTransform : public Transform {
 
     // The object's RectTransform, or nullptr when it has a plain transform (or there is no object).
     static RectTransform* Of(const GameObject* go);
+    // The object's RectTransform, put in place of its plain transform (keeping the local position,
+    // rotation and scale) when it has none: what canvases and graphics need to live on.
+    static RectTransform* Ensure(GameObject* go);
 
     Vec2 anchorMin() const { return anchorMin_; }
     void setAnchorMin(Vec2 v) { anchorMin_ = v; }

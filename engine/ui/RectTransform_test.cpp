@@ -31,9 +31,19 @@ void ExpectRect(const Rect& actual, const Rect& expected) {
 }
 }  // namespace
 
-TEST_F(RectTransformTest, ReplacesThePlainTransform) {
+TEST_F(RectTransformTest, ReplacesThePlainTransformKeepingWhereItWas) {
     EXPECT_EQ(parent->transform(), RectTransform::Of(parent));
     EXPECT_EQ(parent->GetComponents<Transform>().size(), 1u);
+    GameObject* plain = GameObject::Create("Plain", parent);
+    plain->transform()->setLocalPosition({5, 6, 7});
+    plain->transform()->setLocalEulerZ(30);
+    plain->transform()->setLocalScale({2, 3, 1});
+    RectTransform* rt = RectTransform::Ensure(plain);
+    EXPECT_EQ(plain->transform(), rt);
+    EXPECT_EQ(rt->localPosition(), (Vec3{5, 6, 7}));
+    EXPECT_EQ(rt->localEulerZ(), 30);
+    EXPECT_EQ(rt->localScale(), (Vec3{2, 3, 1}));
+    EXPECT_EQ(RectTransform::Ensure(plain), rt);
 }
 
 TEST_F(RectTransformTest, AnchorsPivotPositionAndSizeResolveTheRectangle) {

@@ -1,55 +1,67 @@
 #include "engine/ui/Text.hpp"
 
-#include <limits>
+#include <cmath>
 
+#include "engine/core/Application.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/CanvasDrawPass.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {
 namespace {
-constexpr float kUnbounded = std::numeric_limits<float>::max();
+int Scaled(int size, float scale) {
+    return std::max(1, static_cast<int>(std::lround(size * scale)));
 }
+}  // namespace
 
-TextSettings Text::Settings(int size) const {
-    TextSettings s;
-    s.text = text;
-    s.font = font;
-    s.style = {color, size, fontStyle == FontStyle::Bold || fontStyle == FontStyle::BoldAndItalic,
-               fontStyle == FontStyle::Italic || fontStyle == FontStyle::BoldAndItalic};
-    s.richText = supportRichText;
-    s.lineSpacing = lineSpacing;
+TextStyle Text::style() const {
+    TextStyle s;
+    s.fontSize = fontSize;
+    s.color = color;
+    s.alignment = alignment;
     s.wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-    s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
+    s.richText = supportRichText;
+    s.autoSize = resizeTextForBestFit;
+    s.minSize = resizeTextMinSize;
+    s.maxSize = resizeTextMaxSize;
+    s.lineSpacing = lineSpacing;
     return s;
 }
 
-TextBlock Text::Layout() const {
+int Text::fittedFontSize() const {
+    Renderer* r = CanvasDrawPass::renderer();
     auto* rt = rectTransform();
-    Rect r = rt ? rt->rect() : Rect{};
-    int size = resizeTextForBestFit ? TextLayout::BestFitSize(Settings(fontSize), r.width, r.height,
-                                                              resizeTextMinSize, resizeTextMaxSize)
-                                    : fontSize;
-    return TextLayout::Layout(Settings(size), r.width, r.height);
-}
-
-Vec2 Text::BlockOrigin(const TextBlock& block) const {
-    auto* rt = rectTransform();
-    Rect r = rt ? rt->rect() : Rect{};
-    float down = (r.height - block.size.y) * AnchorFraction(alignment, 1);
-    return {r.xMin(), r.yMax() - down};
+    return r && rt ? r->Text().Layout().FitFontSize(text, style(), rt->rect().size()) : fontSize;
 }
 
 float Text::preferredWidth() const {
-    TextSettings s = Settings(fontSize);
+    Renderer* r = CanvasDrawPass::renderer();
+    if (!r) return 0;
+    TextStyle s = style();
     s.wrap = false;
-    s.truncate = false;
-    return TextLayout::Layout(s, kUnbounded, kUnbounded).size.x;
+    return r->Text().Layout().Measure(text, s, 0).x;
 }
 
 float Text::preferredHeight() const {
+    Renderer* r = CanvasDrawPass::renderer();
     auto* rt = rectTransform();
-    TextSettings s = Settings(fontSize);
-    s.truncate = false;
-    return TextLayout::Layout(s, rt ? rt->rect().width : kUnbounded, kUnbounded).size.y;
+    return r && rt ? r->Text().Layout().Measure(text, style(), rt->rect().width).y : 0;
+}
+
+void Text::Draw(Renderer& renderer) const {
+    Rect local = rectTransform()->rect();
+    ScreenPlacement at = CanvasDrawPass::Place(*this, local);
+    // Laid out in screen pixels: the canvas's scale applies to the sizes as well.
+    float scale = local.height > 0 ? at.rect.height / local.height : 1.0f;
+    TextStyle s = style();
+    s.color = drawColor();
+    s.fontSize = Scaled(fontSize, scale);
+    s.minSize = Scaled(resizeTextMinSize, scale);
+    s.maxSize = Scaled(resizeTextMaxSize, scale);
+    bool truncate = verticalOverflow == VerticalWrapMode::Truncate;
+    if (truncate) renderer.PushClip({0, at.rect.y, static_cast<float>(Screen::width()), at.rect.height});
+    renderer.DrawText(text, at.rect, s);
+    if (truncate) renderer.PopClip();
 }
 
 }  // namespace engine

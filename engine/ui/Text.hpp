@@ -1,17 +1,16 @@
-// A label: text in a font at a size and colour, aligned in its rectangle, wrapping or running over,
-// optionally shrinking or growing (best fit) to fill the rectangle. Its layout sizes are the text's
-// own: preferred width unwrapped, preferred height wrapped at the current width.
+// A label: text at a size and colour, aligned in its rectangle, wrapping or running over, optionally
+// sized to fill the rectangle (best fit), with simple rich text. Laid out and drawn by the renderer's
+// text layout; its layout sizes are the text's own (preferred width unwrapped, preferred height wrapped
+// at the current width), zero while no renderer is registered.
 #pragma once
 #include <string>
 
+#include "engine/render/TextLayout.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/LayoutInterfaces.hpp"
-#include "engine/ui/TextAnchor.hpp"
-#include "engine/ui/TextLayout.hpp"
 
 namespace engine {
 
-enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -20,9 +19,7 @@ class Text : public Graphic, public ILayoutElement {
     Text() { color = Color::Hex(0x323232); }
 
     std::string text;
-    std::string font;  // empty: the renderer's default label font
     int fontSize = 14;
-    FontStyle fontStyle = FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;
     bool supportRichText = true;
@@ -30,20 +27,18 @@ class Text : public Graphic, public ILayoutElement {
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
-    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;  // lines below the rectangle are cut off
 
-    // The lines as drawn in the current rectangle (best fit applied).
-    TextBlock Layout() const;
-    // Where a laid-out block sits in the rectangle: its top-left corner in local space (y up).
-    Vec2 BlockOrigin(const TextBlock& block) const;
+    // The renderer's style for this label, in canvas pixels.
+    TextStyle style() const;
+    // The size the label is drawn at in its rectangle (best fit applied), in canvas pixels.
+    int fittedFontSize() const;
 
+    void Draw(Renderer& renderer) const override;
     float minWidth() const override { return 0; }
     float minHeight() const override { return 0; }
     float preferredWidth() const override;
     float preferredHeight() const override;
-
-  private:
-    TextSettings Settings(int size) const;
 };
 
 }  // namespace engine
