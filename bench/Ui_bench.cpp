@@ -1,5 +1,6 @@
 // Cost of the UI's per-frame work on a full menu screen: hits under a finger, the layout step when
-// nothing changed (its change check) and when a layout rebuilds, and drawing the canvas.
+// nothing changed (its change check, also over a column of labels) and when a layout rebuilds, and
+// drawing the canvas.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Application.hpp"
@@ -7,12 +8,14 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasDrawPass.hpp"
+#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/VerticalLayoutGroup.hpp"
 
 namespace {
 using namespace engine;
@@ -70,4 +73,25 @@ void BM_DrawMenu(benchmark::State& state) {
     CanvasDrawPass::SetRenderer(nullptr);
 }
 BENCHMARK(BM_DrawMenu)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A column of labels sized by a fitter: the change check measures every label.
+void BM_LayoutStepSettledLabels(benchmark::State& state) {
+    Renderer renderer("assets");
+    renderer.InitHeadless(1280, 720);
+    CanvasDrawPass::SetRenderer(&renderer);
+    Engine::Reset();
+    GameObject* canvas = CreateUIObject("Canvas", nullptr);
+    canvas->AddComponent<Canvas>();
+    GameObject* column = CreateUIObject("Column", canvas, {300, 700});
+    column->AddComponent<VerticalLayoutGroup>();
+    column->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < state.range(0); ++i)
+        CreateUIObject("Label", column)->AddComponent<Text>()->text =
+            "A label of a few words " + std::to_string(i);
+    LayoutRebuilder::Update();
+    for (auto _ : state) LayoutRebuilder::Update();
+    Engine::Reset();
+    CanvasDrawPass::SetRenderer(nullptr);
+}
+BENCHMARK(BM_LayoutStepSettledLabels)->Arg(30)->Unit(benchmark::kMicrosecond);
 }  // namespace

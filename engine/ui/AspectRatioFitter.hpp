@@ -8,6 +8,7 @@ namespace engine {
 
 class AspectRatioFitter : public Component, public ILayoutController {
   public:
+    bool isBehaviour() const override { return false; }  // settings only: no per-frame steps
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
     AspectMode aspectMode = AspectMode::None;
     float aspectRatio = 1;  // width / height

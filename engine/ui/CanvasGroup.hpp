@@ -8,6 +8,7 @@ namespace engine {
 
 class CanvasGroup : public Component {
   public:
+    bool isBehaviour() const override { return false; }  // settings only: no per-frame steps
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -9,6 +9,7 @@ namespace engine {
 
 class CanvasScaler : public Component {
   public:
+    bool isBehaviour() const override { return false; }  // settings only: no per-frame steps
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 

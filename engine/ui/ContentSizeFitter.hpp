@@ -8,6 +8,7 @@ namespace engine {
 
 class ContentSizeFitter : public Component, public ILayoutController {
   public:
+    bool isBehaviour() const override { return false; }  // settings only: no per-frame steps
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

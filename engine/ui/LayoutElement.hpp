@@ -8,6 +8,7 @@ namespace engine {
 
 class LayoutElement : public Component, public ILayoutElement {
   public:
+    bool isBehaviour() const override { return false; }  // settings only: no per-frame steps
     bool ignoreLayout() const { return ignoreLayout_; }
     void setIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
     void setMinWidth(float v) { min_[0] = v; }

@@ -20,6 +20,7 @@ struct RectOffset {
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
   public:
+    bool isBehaviour() const override { return false; }  // settings only: no per-frame steps
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

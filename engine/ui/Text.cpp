@@ -34,18 +34,26 @@ int Text::fittedFontSize() const {
     return r && rt ? r->Text().Layout().FitFontSize(text, style(), rt->rect().size()) : fontSize;
 }
 
-float Text::preferredWidth() const {
+Vec2 Text::Measure(Measured& cache, bool wrap, float width) const {
     Renderer* r = CanvasDrawPass::renderer();
-    if (!r) return 0;
+    if (!r) return {};
+    Measured question{r, text, fontSize, wrap, supportRichText, lineSpacing, width, {}};
+    if (question == cache) return cache.size;
     TextStyle s = style();
-    s.wrap = false;
-    return r->Text().Layout().Measure(text, s, 0).x;
+    s.wrap = wrap;
+    question.size = r->Text().Layout().Measure(text, s, width);
+    cache = std::move(question);
+    return cache.size;
+}
+
+float Text::preferredWidth() const {
+    return Measure(unwrapped_, false, 0).x;
 }
 
 float Text::preferredHeight() const {
-    Renderer* r = CanvasDrawPass::renderer();
     auto* rt = rectTransform();
-    return r && rt ? r->Text().Layout().Measure(text, style(), rt->rect().width).y : 0;
+    bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    return rt ? Measure(wrapped_, wrap, rt->rect().width).y : 0;
 }
 
 void Text::Draw(Renderer& renderer) const {

@@ -39,6 +39,23 @@ class Text : public Graphic, public ILayoutElement {
     float minHeight() const override { return 0; }
     float preferredWidth() const override;
     float preferredHeight() const override;
+
+  private:
+    // The layout step asks for the sizes every frame: the last answer is kept for the same question.
+    struct Measured {
+        const Renderer* renderer = nullptr;
+        std::string text;
+        int fontSize = 0;
+        bool wrap = false, richText = false;
+        float lineSpacing = 0, width = 0;
+        Vec2 size;
+        bool operator==(const Measured& o) const {
+            return renderer == o.renderer && text == o.text && fontSize == o.fontSize && wrap == o.wrap &&
+                   richText == o.richText && lineSpacing == o.lineSpacing && width == o.width;
+        }
+    };
+    Vec2 Measure(Measured& cache, bool wrap, float width) const;
+    mutable Measured unwrapped_, wrapped_;
 };
 
 }  // namespace engine
