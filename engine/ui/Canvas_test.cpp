@@ -8,6 +8,7 @@
 #include "engine/testing/Harness.hpp"
 #include "engine/testing/UiObjects.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 
 using namespace engine;
@@ -105,4 +106,22 @@ TEST_F(CanvasTest, SortingCanvasesAreOrderedCameraFirstThenBySortingOrderThenHie
     EXPECT_EQ(inner->GetComponent<Canvas>()->sortingCanvas(), a->GetComponent<Canvas>());
     EXPECT_EQ(popup->GetComponent<Canvas>()->rootCanvas(), a->GetComponent<Canvas>());
     EXPECT_FALSE(popup->GetComponent<Canvas>()->isRootCanvas());
+}
+
+TEST_F(CanvasTest, AWorldCanvasIsPlacedByHandAndSeenAndHitThroughTheMainCamera) {
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    cam->orthographicSize = 3;  // 6 world units over 600 pixels: 100 pixels a unit
+    GameObject* go = test::MakeCanvas("Sign");
+    go->GetComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    auto* rt = RectTransform::Of(go);
+    rt->setSizeDelta({200, 100});
+    rt->setPosition({1, 1});
+    rt->setLocalScale({0.01f, 0.01f, 1});  // a 2 × 1 unit sign centred at (1, 1)
+    test::MakeRect("Face", go, {0, 0, 200, 100});
+    ExpectRect(RectTransformUtility::ScreenRectOf(go), {400, 350, 200, 100});
+    auto hits = EventSystem::current().RaycastAll({550, 420});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject->name(), "Face");
+    EXPECT_EQ(hits[0].camera, cam);
+    EXPECT_TRUE(EventSystem::current().RaycastAll({350, 420}).empty());
 }
