@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Rooms.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -30,14 +29,8 @@ namespace {
 // the services' instancer.
 struct AppRun : ::testing::Test {
     engine::test::Harness h;
-    void SetUp() override {
-        engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR});
-        engine::RegisterRooms();
-    }
-    void TearDown() override {
-        engine::ShutdownRooms();
-        engine::Resources::SetRoots({"assets"});
-    }
+    void SetUp() override { engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR}); }
+    void TearDown() override { engine::Resources::SetRoots({"assets"}); }
     void Start(const sdk::DeviceProfile& profile) {
         sdk::Platform::Start(profile);
         RegisterAppTemplates();

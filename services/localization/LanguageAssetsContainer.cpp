@@ -2,9 +2,13 @@
 // container really frees its clips; a clip still playing is kept alive by the mixer until it ends.
 #include "services/localization/LanguageAssetsContainer.hpp"
 
+#include <filesystem>
+
 #include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/ui/CanvasDrawPass.hpp"
 
 namespace Quenzibo {
 
@@ -33,6 +37,24 @@ void AddClips(LanguageAssetsContainer& container, const std::string& folder, con
         container._audioClipsDictionary.Add(key, std::move(clip));
     }
 }
+
+// Adds every picture a folder's manifest (in the sprite manifests' form) lists that the container does
+// not have yet; pictures are made with the renderer's fonts, so emoji work as everywhere else.
+void AddPictures(LanguageAssetsContainer& container, const std::string& folder, const std::string& where) {
+    auto manifest = engine::Resources::Locate(folder + "/manifest.json", {});
+    engine::Renderer* renderer = engine::CanvasDrawPass::renderer();
+    if (!manifest || !renderer) {
+        engine::Log::Warning("[LanguageAssetsContainer.Load] The pictures of '" + folder + "' named by '" +
+                             where + (manifest ? "' need a renderer" : "' have no manifest.json"));
+        return;
+    }
+    engine::SpriteLibrary pictures(renderer->GetFonts());
+    pictures.SetAssetsRoot(std::filesystem::path(*manifest).parent_path().string());
+    if (!pictures.LoadManifest("manifest.json")) return;
+    for (const std::string& key : pictures.Names())
+        if (!container._spritesDictionary.Contains(key))
+            if (auto sprite = pictures.Get(key)) container._spritesDictionary.Add(key, std::move(sprite));
+}
 }  // namespace
 
 std::shared_ptr<LanguageAssetsContainer> LanguageAssetsContainer::Load(const std::string& resourcePath) {
@@ -44,13 +66,16 @@ std::shared_ptr<LanguageAssetsContainer> LanguageAssetsContainer::Load(const std
         return nullptr;
     }
     auto container = std::make_shared<LanguageAssetsContainer>();
-    for (const auto& folder : engine::JsonValue(*description, "audioClips", engine::Json::array())) {
-        if (folder.is_string())
-            AddClips(*container, folder.get<std::string>(), resourcePath);
-        else
-            engine::Log::Warning("[LanguageAssetsContainer.Load] '" + resourcePath +
-                                 "' lists a folder that is not a text");
-    }
+    using Adder = void (*)(LanguageAssetsContainer&, const std::string&, const std::string&);
+    for (auto [field, add] :
+         {std::pair<const char*, Adder>{"audioClips", AddClips}, {"sprites", AddPictures}})
+        for (const auto& folder : engine::JsonValue(*description, field, engine::Json::array())) {
+            if (folder.is_string())
+                add(*container, folder.get<std::string>(), resourcePath);
+            else
+                engine::Log::Warning("[LanguageAssetsContainer.Load] '" + resourcePath +
+                                     "' lists a folder under \"" + field + "\" that is not a text");
+        }
     return container;
 }
 

@@ -1,6 +1,7 @@
 // One language's voice clips and pictures by key, as one data asset. The build writes one container
-// description per language naming the folders whose manifests fill it (the language's own folder first,
-// then the default language's), and loading reads those manifests and the files they list.
+// description per language naming the folders whose manifests fill it, the language's own first and
+// then the default language's: {"audioClips": ["LocalizedAudios/Spanish", ...], "sprites": [...]}.
+// Loading reads those manifests and the files they list.
 #pragma once
 #include <algorithm>
 #include <memory>

@@ -13,9 +13,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Json.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/testing/Harness.hpp"
+#include "engine/ui/CanvasDrawPass.hpp"
 #include "services/localization/Localization.hpp"
 #include "services/localization/LocalizedAudios.hpp"
-#include "services/testing/AudioRig.hpp"
 
 namespace Quenzibo {
 namespace {
@@ -27,7 +28,6 @@ const fs::path kContent = TW_CONTENT_DIR;
 
 struct LocalizedAssetsTest : ::testing::Test {
     engine::test::Harness h;
-    test::AudioRig rig;  // the mixer follows the clock
     Localization* localization = nullptr;
 
     void SetUp() override {
@@ -162,7 +162,41 @@ TEST_F(LocalizedAssetsTest, AContainerTakesWhatItsLanguageLacksFromTheDefaultLan
     EXPECT_EQ(container->Get<AudioClip>("Hello")->samples(), spanishWow->samples());  // its own first
     EXPECT_TRUE(container->Get<AudioClip>("OnlyEnglish"));
     EXPECT_TRUE(h.log.Contains("names 'Voices/Gone', which has no readable manifest.json"));
-    EXPECT_TRUE(h.log.Contains("lists a folder that is not a text"));
+    EXPECT_TRUE(h.log.Contains("lists a folder under \"audioClips\" that is not a text"));
+}
+
+TEST_F(LocalizedAssetsTest, PicturesComeFromTheLanguagesPictureManifestsThenTheDefaultLanguages) {
+    const fs::path root = h.dataDir();
+    engine::Resources::SetRoots({root.string()});
+    auto pictures = [&](const std::string& language, const std::string& manifest) {
+        fs::create_directories(root / "Pictures" / language);
+        ASSERT_TRUE(
+            engine::Files::WriteText((root / "Pictures" / language / "manifest.json").string(), manifest));
+    };
+    pictures("Spanish", R"({"Sun": {"shape": "circle", "color": "#FFCC00", "size": [16, 16]}})");
+    pictures("English", R"({"Sun": {"shape": "circle", "color": "#FFCC00", "size": [32, 32]},
+                            "Moon": {"shape": "circle", "color": "#CCCCFF", "size": [24, 24]}})");
+    const std::string description = R"({"sprites": ["Pictures/Spanish", "Pictures/English"]})";
+    ASSERT_TRUE(engine::Files::WriteText((root / "Spanish_AssetsContainer.json").string(), description));
+
+    engine::Renderer* renderer = engine::CanvasDrawPass::renderer();  // the harness's
+    ASSERT_NE(renderer, nullptr);
+    engine::CanvasDrawPass::SetRenderer(nullptr);
+    auto withoutRenderer = LanguageAssetsContainer::Load("Spanish_AssetsContainer");
+    engine::CanvasDrawPass::SetRenderer(renderer);
+    ASSERT_TRUE(withoutRenderer);
+    EXPECT_EQ(withoutRenderer->Get<engine::Sprite>("Sun"), nullptr);
+    EXPECT_TRUE(h.log.Contains(
+        "The pictures of 'Pictures/Spanish' named by 'Spanish_AssetsContainer' need a renderer"));
+
+    auto container = LanguageAssetsContainer::Load("Spanish_AssetsContainer");
+    ASSERT_TRUE(container);
+    auto sun = container->Get<engine::Sprite>("Sun");
+    ASSERT_TRUE(sun);
+    EXPECT_EQ(sun->Size(), engine::Vec2(16, 16));  // its own first
+    ASSERT_TRUE(container->Get<engine::Sprite>("Moon"));
+    EXPECT_EQ(container->Get<engine::Sprite>("Moon")->Size(), engine::Vec2(24, 24));
+    EXPECT_EQ(container->Get<AudioClip>("Sun"), nullptr);
 }
 
 TEST_F(LocalizedAssetsTest, TheOlderLoaderFallsBackToTheDefaultLanguageAndTakesAKeysFirstPath) {

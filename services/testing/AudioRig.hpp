@@ -1,18 +1,15 @@
 // Test helper: a headless audio service as a scene would set it up (music sources, the plain and the
-// pitched effects sources, a library of level clips), with the mixer and the tweens driven by the frame
-// loop as in the app. A level clip holds one constant sample, so what the mixer plays tells which sounds
-// play and how loud.
+// pitched effects sources, a library of level clips), inside the harness, whose frame loop moves the
+// mixer and the tweens as the app's does. A level clip holds one constant sample, so what the mixer
+// plays tells which sounds play and how loud.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Mixer.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/testing/Harness.hpp"
-#include "engine/tween/TweenManager.hpp"
 #include "services/audio/AudioManager.hpp"
 
 namespace Quenzibo::test {
@@ -32,20 +29,6 @@ inline float Heard() {
 
 class AudioRig {
   public:
-    AudioRig() {
-        engine::TweenManager::Reset();
-        engine::Engine::SetStep(engine::FrameStep::Audio,
-                                [] { engine::Mixer::Main().Advance(engine::Time::unscaledDeltaTime()); });
-        engine::Engine::SetStep(engine::FrameStep::Tweens, [] {
-            engine::TweenManager::Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
-        });
-    }
-    ~AudioRig() {
-        engine::Engine::SetStep(engine::FrameStep::Audio, {});
-        engine::Engine::SetStep(engine::FrameStep::Tweens, {});
-        engine::TweenManager::Reset();
-    }
-
     // Inside a scene build: the service object with its sources and library; `assets` fill the library.
     template <class Manager = AudioManager>
     Manager* Build(std::vector<AudioAsset> assets, int musicSources = 2, int pitchedSources = 4) {
