@@ -7,9 +7,19 @@
 namespace Quenzibo {
 
 namespace {
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+// Backslash and n becomes a line feed, backslash and r a carriage return.
+std::string BreaksMadeReal(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\\' && (next == 'n' || next == 'r')) {
+            out += next == 'n' ? '\n' : '\r';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 }  // namespace
 
@@ -44,10 +54,7 @@ void SetText::Refresh() {
 }
 
 void SetText::ApplyText(const std::string& text) {
-    std::string shown = text;
-    ReplaceAll(shown, "\\n", "\n");
-    ReplaceAll(shown, "\\r", "\r");
-    if (_label) _label->text = shown;
+    if (_label) _label->text = BreaksMadeReal(text);
 }
 
 }  // namespace Quenzibo
