@@ -94,7 +94,7 @@ TEST_F(AppRun, EveryTemplateIsAMarkedPersistentServiceCreatedOncePerRun) {
         << "the second scene's instancer created nothing";
 }
 
-TEST_F(AppRun, ASpanishDeviceStartsInSpanishStoresItAndSpeaksSpanish) {
+TEST_F(AppRun, ASpanishDeviceStartsInSpanishAndSpeaksSpanish) {
     Start(sdk::test::TestProfile(R"({"device": {"language": "Spanish"}})"));
     h.Step(2);
     auto* localization = Quenzibo::Localization::Instance();
@@ -109,10 +109,9 @@ TEST_F(AppRun, ASpanishDeviceStartsInSpanishStoresItAndSpeaksSpanish) {
     EXPECT_EQ(engine::Mixer::Main().VoiceCount(), 1);
     EXPECT_FALSE(h.log.Contains("Audio asset"));
 
+    EXPECT_FALSE(engine::Prefs::HasKey("Language")) << "nothing was chosen yet";
+    localization->SetLanguage(engine::SystemLanguage::Spanish);
     engine::Engine::Shutdown();  // quits as a user would: the store is written
-    auto saved = engine::ParseJson(engine::Files::ReadText(engine::Prefs::path()).value_or(""));
-    ASSERT_TRUE(saved);
-    EXPECT_NE(saved->dump().find("\"Language\""), std::string::npos) << saved->dump();
     engine::Prefs::Open(engine::Prefs::path());
     EXPECT_EQ(engine::Prefs::GetInt("Language", -1), 34);
 }
