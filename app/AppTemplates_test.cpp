@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Mixer.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Json.hpp"
+#include "engine/core/Prefs.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/World.hpp"
 #include "engine/testing/Harness.hpp"
@@ -11,9 +15,12 @@
 #include "sdk/testing/TestProfile.hpp"
 #include "services/analytics/EventManager.hpp"
 #include "services/analytics/FirebaseManager.hpp"
+#include "services/audio/AudioManager.hpp"
 #include "services/init/NetworkManager.hpp"
 #include "services/init/PersistentObject.hpp"
 #include "services/init/UniqueNamedObject.hpp"
+#include "services/localization/Localization.hpp"
+#include "services/localization/LocalizedAssets.hpp"
 
 using namespace Tumblewick::App;
 
@@ -22,6 +29,8 @@ namespace {
 // the services' instancer.
 struct AppRun : ::testing::Test {
     engine::test::Harness h;
+    void SetUp() override { engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR}); }
+    void TearDown() override { engine::Resources::SetRoots({"assets"}); }
     void Start(const sdk::DeviceProfile& profile) {
         sdk::Platform::Start(profile);
         RegisterAppTemplates();
@@ -83,4 +92,26 @@ TEST_F(AppRun, EveryTemplateIsAMarkedPersistentServiceCreatedOncePerRun) {
     EXPECT_EQ(engine::World::Get().persistentScene()->rootCount(),
               static_cast<int>(AppTemplateNames().size()) + 1)  // and the stand-ins' answer queue
         << "the second scene's instancer created nothing";
+}
+
+TEST_F(AppRun, ASpanishDeviceStartsInSpanishAndSpeaksSpanish) {
+    Start(sdk::test::TestProfile(R"({"device": {"language": "Spanish"}})"));
+    h.Step(2);
+    auto* localization = Quenzibo::Localization::Instance();
+    ASSERT_NE(localization, nullptr);
+    EXPECT_EQ(localization->language(), engine::SystemLanguage::Spanish);
+    EXPECT_EQ(localization->GetText("GAME_XYLOPHONE"), "Xilófono");
+    auto voice = Quenzibo::LocalizedAssets::Get<engine::AudioClip>("WellDone");
+    ASSERT_TRUE(voice);
+    EXPECT_EQ(voice, Quenzibo::LocalizedAssets::Instance()->container()->Get<engine::AudioClip>("WellDone"));
+
+    Quenzibo::AudioManager::Instance()->PlaySound("click", 1.0f);
+    EXPECT_EQ(engine::Mixer::Main().VoiceCount(), 1);
+    EXPECT_FALSE(h.log.Contains("Audio asset"));
+
+    EXPECT_FALSE(engine::Prefs::HasKey("Language")) << "nothing was chosen yet";
+    localization->SetLanguage(engine::SystemLanguage::Spanish);
+    engine::Engine::Shutdown();  // quits as a user would: the store is written
+    engine::Prefs::Open(engine::Prefs::path());
+    EXPECT_EQ(engine::Prefs::GetInt("Language", -1), 34);
 }
