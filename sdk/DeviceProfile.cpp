@@ -136,6 +136,9 @@ ProfileLoad DeviceProfile::Parse(std::string_view text, const std::string& origi
     ReadAndroid(r, r.Section(*document, "android"), p.android);
     ReadRemoteConfig(r.Section(*document, "remoteConfig"), p.remoteConfig);
     if (!r.error().empty()) return {std::nullopt, r.error()};
+    auto problem =
+        MobileAdsProfile::Read(document->value("mobileAds", engine::Json()), p.device.country, p.mobileAds);
+    if (!problem.empty()) return {std::nullopt, origin + ": " + problem};
     p.document = std::move(*document);
     return {std::move(p), ""};
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Json.hpp"
+#include "sdk/MobileAdsProfile.hpp"
 #include "sdk/RemoteConfig.hpp"
 
 namespace sdk {
@@ -49,6 +50,7 @@ struct DeviceProfile {
     Analytics analytics;
     Attribution attribution;
     Android android;
+    MobileAdsProfile mobileAds;
     std::map<std::string, std::string> remoteConfig;
     // The whole document, for stand-ins that read sections of their own.
     engine::Json document = engine::Json::object();

@@ -5,6 +5,7 @@
 #include "sdk/AndroidBridge.hpp"
 #include "sdk/Attribution.hpp"
 #include "sdk/MainThreadQueue.hpp"
+#include "sdk/MobileAds.hpp"
 #include "sdk/RemoteConfig.hpp"
 
 namespace sdk {
@@ -27,6 +28,7 @@ void Platform::Start(const DeviceProfile& profile) {
     RemoteConfig::Reset();
     Attribution::Reset();
     AndroidBridge::Reset();
+    MobileAds::Start(profile.mobileAds);
     engine::Log::Info("[Platform.Start] Device profile '" + profile.name + "': " + d.model + ", " +
                       std::to_string(d.memoryMegabytes) + " MB, " +
                       engine::SystemLanguageName(engine::Application::systemLanguage()) + ", " + d.country);

@@ -85,6 +85,19 @@ TEST_F(Lifecycle, InactiveObjectsAwakeOnFirstActivation) {
     EXPECT_EQ(trace.back(), "x.OnDisable");
 }
 
+TEST_F(Lifecycle, EveryComponentGetsItsLaunchNoticeAsItStarts) {
+    struct Paused : Component {
+        void OnApplicationPause(bool paused) override { trace.push_back(paused ? "pause" : "launch"); }
+        void Start() override { trace.push_back("Start"); }
+    };
+    h.BuildScene([] { GameObject::Create("early")->AddComponent<Paused>(); });
+    h.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"launch", "Start"}));
+    GameObject::Create("late")->AddComponent<Paused>();  // made later in the run: its own notice
+    h.Step(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"launch", "Start", "launch", "Start"}));
+}
+
 TEST_F(Lifecycle, ADestroyedObjectReadsAsGoneFromEveryHandle) {
     GameObject* go = GameObject::Create("doomed");
     auto* step = Add<Step<0>>(go, "d");

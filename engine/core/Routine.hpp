@@ -7,6 +7,8 @@
 //       co_await Fade();                 // nested routine
 //       co_await engine::WaitUntil([&] { return ready; });
 //   }
+// g++ 12 destroys a lambda written inside a co_await expression twice, which breaks one whose captures
+// own something (a Handle, a shared_ptr, a string): name such a predicate before the co_await.
 #pragma once
 #include <coroutine>
 #include <cstdint>

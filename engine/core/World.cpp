@@ -135,7 +135,11 @@ void World::RunStarts() {
         Component* c = behaviours_[i];
         if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
-            c->Start();
+            // The launch notice every component gets as it starts, as on a phone; services that count
+            // returns to the foreground leave this one out.
+            Handle<Component> alive(c);
+            c->OnApplicationPause(false);
+            if (alive && c->isActiveAndEnabled()) c->Start();
         }
     }
 }

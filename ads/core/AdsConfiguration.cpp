@@ -1,0 +1,62 @@
+#include "ads/core/AdsConfiguration.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Json.hpp"
+
+namespace Quenzibo {
+
+bool AdsConfiguration::IsLowMemoryDevice() const {
+    return static_cast<float>(engine::SystemInfo::systemMemorySize()) * (1.0f / 1024.0f) <
+           static_cast<float>(RAM_Limit_GB);
+}
+
+int AdsConfiguration::GetPhaseTime(AdPhase phase, bool low) const {
+    switch (phase) {
+        case AdPhase::NO_ADS:
+            return GetTimeNoAds(low);
+        case AdPhase::HIGH_CPM:
+            return GetTimeNoAds(low) + GetTimeHighCPM(low);
+        case AdPhase::MEDIUM_CPM:
+            return GetTimeNoAds(low) + GetTimeHighCPM(low) + GetTimeMediumCPM(low);
+        case AdPhase::NORMAL_CPM:
+            break;
+    }
+    return 0;
+}
+
+void AdsConfiguration::RemoveNegatives() {
+    for (int* value : {&TimeNoAds, &TimeHighCPM, &TimeMediumCPM, &LowEndTimeNoAds, &LowEndTimeHighCPM,
+                       &LowEndTimeMediumCPM, &RAM_Limit_GB})
+        *value = std::max(0, *value);
+}
+
+void AdsConfiguration::SetAvoidNoAdsPhase() {
+    TimeNoAds = TimeHighCPM = TimeMediumCPM = 0;
+    LowEndTimeNoAds = LowEndTimeHighCPM = LowEndTimeMediumCPM = 0;
+    TimeBetweenFullScreenAds = 1;
+}
+
+std::optional<AdsConfiguration> AdsConfiguration::FromJson(std::string_view text) {
+    auto json = engine::ParseJson(text);
+    if (!json || !json->is_object()) return std::nullopt;
+    AdsConfiguration c;
+    auto read = [&](const char* key, auto& field) {
+        if (auto it = json->find(key); it != json->end() && it->is_number())
+            field = it->template get<std::remove_reference_t<decltype(field)>>();
+    };
+    read("TimeNoAds", c.TimeNoAds);
+    read("TimeHighCPM", c.TimeHighCPM);
+    read("TimeMediumCPM", c.TimeMediumCPM);
+    read("RAM_Limit_GB", c.RAM_Limit_GB);
+    read("LowEndTimeNoAds", c.LowEndTimeNoAds);
+    read("LowEndTimeHighCPM", c.LowEndTimeHighCPM);
+    read("LowEndTimeMediumCPM", c.LowEndTimeMediumCPM);
+    read("TimeBetweenFullScreenAds", c.TimeBetweenFullScreenAds);
+    read("ActionWithANR", c.ActionWithANR);
+    read("NativeAdOrder", c.NativeAdOrder);
+    return c;
+}
+
+}  // namespace Quenzibo
