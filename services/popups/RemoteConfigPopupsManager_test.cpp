@@ -18,6 +18,7 @@
 #include "services/popups/EnableObjectsIfRemotePopup.hpp"
 #include "services/testing/AdsRig.hpp"
 #include "services/testing/PopupRig.hpp"
+#include "services/testing/SchedulerRig.hpp"
 
 using namespace Quenzibo;
 using Quenzibo::test::PopupRig;
@@ -26,68 +27,7 @@ using Manager = RemoteConfigPopupsManager;
 using Strings = std::vector<std::string>;
 
 namespace {
-// The app-wide services of a run (analytics, popups, the scheduler) on a persistent object, in a build
-// of "Startup" (where the session counts), "LoadingScene", "MainMenu" and "Game". Remote popups made
-// with Add live on the persistent object too.
-struct Scheduler {
-    engine::test::Harness& h;
-    PopupRig rig;
-    Manager* manager = nullptr;
-    engine::GameObject* services = nullptr;
-    std::function<void(Scheduler&)> extra;
-
-    Scheduler(engine::test::Harness& harness, const std::string& remotePopups,
-              std::function<void(Scheduler&)> more = {})
-        : h(harness), extra(std::move(more)) {
-        std::string remote =
-            remotePopups.empty() ? "" : R"(, "remoteConfig": {"popups": )" + remotePopups + "}";
-        sdk::Platform::Start(sdk::test::TestProfile(
-            R"({"analytics": {"dependencySeconds": 0, "fetchSeconds": 0})" + remote + "}"));
-        auto empty = [] {};
-        engine::SceneManager::SetBuildList({{"Startup", [this] { BuildServices(); }},
-                                            {"LoadingScene", empty},
-                                            {"MainMenu", empty},
-                                            {"Game", empty}});
-        engine::SceneManager::LoadScene(0);
-    }
-
-    void BuildServices() {
-        if (services) return;  // they outlive the first visit
-        services = engine::GameObject::Create("Services");
-        engine::GameObject::DontDestroyOnLoad(services);
-        services->AddComponent<FirebaseManager>();
-        services->AddComponent<EventManager>();
-        rig.AddManager();
-        manager = services->AddComponent<Manager>();
-        manager->appStartTargetScene = "Startup";
-        manager->menuSceneName = "MainMenu";
-        manager->ignoredSceneNames = {"LoadingScene"};
-        if (extra) extra(*this);
-    }
-
-    RemoteConfigPopup* Add(const std::string& name, int priority) {
-        Popup* popup = rig.AddPopup(name, -1, {0, 0, 100, 100}, services);
-        auto* remote = popup->gameObject()->AddComponent<RemoteConfigPopup>();
-        remote->_popup = popup;
-        remote->_popupName = name;
-        remote->_priority = priority;
-        return remote;
-    }
-
-    // Until the remote values have been read and the session counted.
-    void Ready() {
-        ASSERT_TRUE(h.StepUntil([&] { return manager->popupInfoRead(); }, 2));
-    }
-
-    static int Sent(const std::string& id, const std::string& moment) {
-        int n = 0;
-        for (auto& e : sdk::test::Recorded(sdk::Analytics::kEventsFile))
-            if (e.value("name", "") == Manager::EVENT_NAME && e["parameters"]["id"] == id &&
-                e["parameters"]["moment"] == moment)
-                ++n;
-        return n;
-    }
-};
+using Quenzibo::test::Scheduler;
 
 std::string OnePopup(const std::string& name, const std::string& conditions) {
     return R"({"popups": [{"name": ")" + name + R"(", "anyConditions": [)" + conditions + "]}]}";
