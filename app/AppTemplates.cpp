@@ -20,11 +20,14 @@
 #include "services/analytics/NetworkDisconnectionEventSender.hpp"
 #include "services/analytics/OnLowMemoryEventSender.hpp"
 #include "services/analytics/SingularManager.hpp"
+#include "services/audio/AudioManager.hpp"
 #include "services/init/InitializableSystemInitializationPassCallbacks.hpp"
 #include "services/init/NetworkManager.hpp"
 #include "services/init/PersistentObject.hpp"
 #include "services/init/UniqueNamedObject.hpp"
 #include "services/init/UniqueNamedObjectInstancer.hpp"
+#include "services/localization/Localization.hpp"
+#include "services/localization/LocalizedAssets.hpp"
 
 namespace Tumblewick::App {
 namespace {
@@ -81,6 +84,25 @@ void FillConsent(GameObject* go) {
     });
 }
 
+// The audio service with its sound library, two music sources (songs loop) for cross-fades, the plain
+// effects source and four pitched ones taken in turn.
+void AddAudioService(GameObject* go) {
+    auto* library = go->AddComponent<AudioLibrary>();
+    library->_audioAssets = AudioLibrary::LoadAssets("audio/AudioLibrary");
+    auto* audio = go->AddComponent<AudioManager>();
+    audio->_audioLibrary = library;
+    auto source = [go](const std::string& name, bool loop) {
+        auto* s = GameObject::Create(name, go)->AddComponent<engine::AudioSource>();
+        s->setPlayOnAwake(false);
+        s->setLoop(loop);
+        return s;
+    };
+    for (const char* name : {"MusicA", "MusicB"}) audio->_musicJukes.push_back(source(name, true));
+    audio->_sfxJuke = source("Sfx", false);
+    for (int i = 0; i < 4; ++i)
+        audio->_sfxPitchedJukes.push_back(source("SfxPitched" + std::to_string(i), false));
+}
+
 struct AppTemplate {
     std::string name;
     std::function<void(GameObject*)> fill;  // the service components on the template's root
@@ -103,6 +125,15 @@ const std::vector<AppTemplate>& Templates() {
              auto* sender = go->AddComponent<NetworkDisconnectionEventSender>();
              network->OnNetworkDisconnected.Add(sender, &NetworkDisconnectionEventSender::OnConnectionLost);
          }},
+        {"Localization",
+         [](GameObject* go) {
+             using L = engine::SystemLanguage;
+             go->AddComponent<Localization>()->_languages = {L::English, L::Spanish,    L::French,
+                                                             L::Italian, L::Portuguese, L::German,
+                                                             L::Russian, L::Indonesian};
+         }},
+        {"LocalizedAssets", [](GameObject* go) { go->AddComponent<LocalizedAssets>(); }},
+        {"AudioManager", AddAudioService},
         {"AdsManager", FillAds},
         {"ConsentManager", FillConsent},
     };

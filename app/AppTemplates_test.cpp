@@ -5,7 +5,11 @@
 #include <algorithm>
 
 #include "ads/core/AdsManager.hpp"
+#include "engine/audio/Mixer.hpp"
+#include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Json.hpp"
+#include "engine/core/Prefs.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/World.hpp"
 #include "engine/testing/Harness.hpp"
@@ -17,9 +21,12 @@
 #include "sdk/testing/TestProfile.hpp"
 #include "services/analytics/EventManager.hpp"
 #include "services/analytics/FirebaseManager.hpp"
+#include "services/audio/AudioManager.hpp"
 #include "services/init/NetworkManager.hpp"
 #include "services/init/PersistentObject.hpp"
 #include "services/init/UniqueNamedObject.hpp"
+#include "services/localization/Localization.hpp"
+#include "services/localization/LocalizedAssets.hpp"
 
 using namespace Tumblewick::App;
 
@@ -28,6 +35,8 @@ namespace {
 // the services' instancer.
 struct AppRun : ::testing::Test {
     engine::test::Harness h;
+    void SetUp() override { engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR}); }
+    void TearDown() override { engine::Resources::SetRoots({"assets"}); }
     void Start(const sdk::DeviceProfile& profile) {
         sdk::Platform::Start(profile);
         RegisterAppTemplates();
@@ -125,4 +134,26 @@ TEST_F(AppRun, UnderTheDataProtectionRulesTheAdsWaitForThePersonsAnswerToTheCons
     EXPECT_TRUE(sdk::Attribution::dataSharingLimited());
     EXPECT_EQ(sdk::MobileAds::requestConfiguration().tagForUnderAgeOfConsent,
               sdk::RequestConfiguration::Tag::True);
+}
+
+TEST_F(AppRun, ASpanishDeviceStartsInSpanishAndSpeaksSpanish) {
+    Start(sdk::test::TestProfile(R"({"device": {"language": "Spanish"}})"));
+    h.Step(2);
+    auto* localization = Quenzibo::Localization::Instance();
+    ASSERT_NE(localization, nullptr);
+    EXPECT_EQ(localization->language(), engine::SystemLanguage::Spanish);
+    EXPECT_EQ(localization->GetText("GAME_XYLOPHONE"), "Xilófono");
+    auto voice = Quenzibo::LocalizedAssets::Get<engine::AudioClip>("WellDone");
+    ASSERT_TRUE(voice);
+    EXPECT_EQ(voice, Quenzibo::LocalizedAssets::Instance()->container()->Get<engine::AudioClip>("WellDone"));
+
+    Quenzibo::AudioManager::Instance()->PlaySound("click", 1.0f);
+    EXPECT_EQ(engine::Mixer::Main().VoiceCount(), 1);
+    EXPECT_FALSE(h.log.Contains("Audio asset"));
+
+    EXPECT_FALSE(engine::Prefs::HasKey("Language")) << "nothing was chosen yet";
+    localization->SetLanguage(engine::SystemLanguage::Spanish);
+    engine::Engine::Shutdown();  // quits as a user would: the store is written
+    engine::Prefs::Open(engine::Prefs::path());
+    EXPECT_EQ(engine::Prefs::GetInt("Language", -1), 34);
 }

@@ -1,7 +1,10 @@
 // Tumblewick: ten mini-games for babies and toddlers. Parses the command line, sets the engine up
 // (data folder, log, store, content roots), runs the frame loop and quits as a user would.
+#include <chrono>
 #include <cmath>
 #include <iostream>
+#include <memory>
+#include <thread>
 
 #include "app/AppTemplates.hpp"
 #include "app/CommandLine.hpp"
@@ -19,12 +22,53 @@
 #include "engine/core/Resources.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/platform/sdl/SdlEvents.hpp"
+#include "engine/ui/CanvasDrawPass.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
 #include "sdk/DeviceProfile.hpp"
 #include "sdk/Platform.hpp"
 
 using namespace Tumblewick::App;
 
 namespace {
+// Screen rectangles as a person reads a screenshot: from the top-left corner.
+std::optional<engine::Rect> ScreenRectTopLeft(engine::GameObject* go) {
+    auto r = engine::RectTransformUtility::ScreenRectOf(go);
+    if (!r) return std::nullopt;
+    return engine::Rect{r->x, static_cast<float>(engine::Screen::height()) - r->yMax(), r->width, r->height};
+}
+
+engine::Vec2 FromTopLeft(engine::Vec2 p) {
+    return {p.x, static_cast<float>(engine::Screen::height()) - p.y};
+}
+
+ScriptPlayer::Actions ScriptActions() {
+    return {
+        .centreOf = [](const std::string& name) -> std::optional<engine::Vec2> {
+            auto r = ScreenRectTopLeft(engine::GameObject::Find(name));
+            if (!r) return std::nullopt;
+            return r->center();
+        },
+        .pointer =
+            [pressed = std::make_shared<bool>(false)](engine::Vec2 at, bool down) {
+                using engine::Input;
+                engine::Vec2 p = FromTopLeft(at);
+                if (down && !*pressed) Input::InjectPointerDown(Input::kScripted, p);
+                if (down && *pressed) Input::InjectPointerMove(Input::kScripted, p);
+                if (!down) Input::InjectPointerUp(Input::kScripted, p);
+                *pressed = down;
+            },
+        .back =
+            [] {
+                engine::Input::InjectKey(engine::KeyCode::Escape, true);
+                engine::Input::InjectKey(engine::KeyCode::Escape, false);
+            },
+        .screenshot = [](const std::string& file) { return engine::CanvasDrawPass::SaveScreenshot(file); },
+        .quit = [] { engine::Application::Quit(); },
+    };
+}
+
 int Fail(const std::string& message) {
     std::cerr << "tumblewick: " << message << '\n';
     return 2;
@@ -71,26 +115,32 @@ int main(int argc, char** argv) {
     engine::SceneManager::SetBuildList(BuildList());
     engine::SceneManager::LoadScene(0);
 
-    ScriptPlayer player(std::move(script), {
-                                               .centreOf = [](const std::string&) { return std::nullopt; },
-                                               .pointer = [](engine::Vec2, bool) {},
-                                               .back = [] {},
-                                               .screenshot = [](const std::string&) { return false; },
-                                               .quit = [] { engine::Application::Quit(); },
-                                           });
+    ScriptPlayer player(std::move(script), ScriptActions());
+    const bool window = !options.headless;
     constexpr float kStep = 1.0f / 60.0f;
+    auto last = std::chrono::steady_clock::now();
     int status = 0;
     while (!engine::Application::quitRequested()) {
+        if (window && !engine::SdlEvents::Pump()) break;
         if (!player.Tick()) {
             std::cerr << "tumblewick: " << options.play << ": " << player.error() << '\n';
             status = 2;
             break;
         }
-        engine::Engine::Frame(kStep);
+        float delta = kStep;
+        if (window) {
+            // Real time between frames, held to a steady 60 per second and clamped after a stall.
+            auto frameEnd = last + std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(frameEnd);
+            auto now = std::chrono::steady_clock::now();
+            delta = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        engine::Engine::Frame(delta);
         if (options.seconds && engine::Time::realtimeSinceStartup() + kStep / 2 >= *options.seconds) break;
     }
     engine::Engine::Shutdown();
-    if (options.dumpTree) DumpTree(std::cout, {});
+    if (options.dumpTree) DumpTree(std::cout, ScreenRectTopLeft);
     engine::ShutdownRooms();
     return status;
 }

@@ -6,17 +6,43 @@
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Files.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/platform/sdl/AudioDevice.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/tween/TweenManager.hpp"
+#include "engine/ui/CanvasDrawPass.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
 
 namespace engine {
 namespace {
 std::unique_ptr<AudioDevice>& Device() {
     static std::unique_ptr<AudioDevice> device;
     return device;
+}
+std::unique_ptr<Renderer>& Graphics() {
+    static std::unique_ptr<Renderer> renderer;
+    return renderer;
+}
+
+// One renderer for the process (its fonts and sprites are kept across scenes and test cases): a window,
+// or a frame in memory for headless runs.
+void OpenRenderer() {
+    if (!Graphics()) {
+        const auto& roots = Resources::roots();
+        std::string assets = roots.empty() ? "assets" : roots.front();
+        Graphics() = std::make_unique<Renderer>(assets);
+        if (Files::Exists(Files::Join(assets, "sprites.json")))
+            Graphics()->Sprites().LoadManifest("sprites.json");
+    }
+    Renderer& r = *Graphics();
+    if (Application::isHeadless() || !r.InitWindow("Tumblewick", Screen::width(), Screen::height()))
+        r.InitHeadless(Screen::width(), Screen::height());
+    CanvasDrawPass::SetRenderer(&r);
 }
 }  // namespace
 
@@ -26,6 +52,17 @@ void RegisterRooms() {
         return file ? AudioClip::Load(*file) : nullptr;
     });
 
+    // This frame's touches and keys, then the pointer events they make on the UI.
+    Engine::SetStep(FrameStep::Input, [] {
+        Input::NewFrame();
+        EventSystem::current().Process();
+    });
+    Engine::SetStep(FrameStep::Layout, &LayoutRebuilder::Update);
+    // A window shows every frame; a headless run draws one only for a screenshot.
+    OpenRenderer();
+    Engine::SetStep(FrameStep::Render, [] {
+        if (Graphics()->HasWindow()) CanvasDrawPass::RenderFrame(*Graphics());
+    });
     // Animators and particle systems need no entry: they advance in their own component updates.
     Engine::SetStep(FrameStep::Physics, &Physics2D::Step);
     Engine::SetStep(FrameStep::Tweens,
@@ -40,6 +77,8 @@ void RegisterRooms() {
 void ShutdownRooms() {
     if (Device()) Device()->Close();
     Device().reset();
+    CanvasDrawPass::SetRenderer(nullptr);
+    Graphics().reset();
 }
 
 }  // namespace engine

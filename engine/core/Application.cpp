@@ -78,6 +78,7 @@ constexpr const char* kNames[] = {"Afrikaans",
                                   "Vietnamese",
                                   "ChineseSimplified",
                                   "ChineseTraditional",
+                                  "Hindi",
                                   "Unknown"};
 }  // namespace
 
@@ -102,7 +103,8 @@ SystemLanguage SystemLanguageFromLocale(const std::string& locale) {
         {"tr", SystemLanguage::Turkish},    {"ja", SystemLanguage::Japanese},
         {"ko", SystemLanguage::Korean},     {"zh", SystemLanguage::Chinese},
         {"ar", SystemLanguage::Arabic},     {"uk", SystemLanguage::Ukrainian},
-        {"sv", SystemLanguage::Swedish},    {"ca", SystemLanguage::Catalan}};
+        {"sv", SystemLanguage::Swedish},    {"ca", SystemLanguage::Catalan},
+        {"hi", SystemLanguage::Hindi}};
     std::string code;
     for (char c : locale) {
         if (!std::isalpha(static_cast<unsigned char>(c))) break;

@@ -54,7 +54,8 @@ enum class SystemLanguage {
     Vietnamese = 39,
     ChineseSimplified = 40,
     ChineseTraditional = 41,
-    Unknown = 42
+    Hindi = 42,
+    Unknown = 43
 };
 const char* SystemLanguageName(SystemLanguage language);
 // From a name such as "Spanish"; Unknown when it is not one.

@@ -1,0 +1,124 @@
+#include "engine/ui/CanvasDrawPass.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.hpp"
+#include "engine/core/Files.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/testing/Harness.hpp"
+#include "engine/testing/UiObjects.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/RawImage.hpp"
+#include "engine/ui/RectMask2D.hpp"
+#include "engine/ui/Text.hpp"
+
+using namespace engine;
+
+namespace {
+constexpr Color kRed = Color::Hex(0xff0000), kBlue = Color::Hex(0x0000ff), kGreen = Color::Hex(0x00ff00);
+
+struct DrawPassTest : ::testing::Test {
+    test::Harness h;
+    GameObject* canvas = nullptr;
+    void SetUp() override {
+        Screen::SetSize(320, 240);
+        canvas = test::MakeCanvas();
+    }
+    Image* Box(const std::string& name, Rect r, Color c, GameObject* parent = nullptr) {
+        auto* image = test::MakeRect(name, parent ? parent : canvas, r)->GetComponent<Image>();
+        image->color = c;
+        return image;
+    }
+    // The frame's pixel at a screen position (origin bottom-left, y up, as UI coordinates are).
+    Texture2D Frame() {
+        CanvasDrawPass::RenderFrame(*CanvasDrawPass::renderer());
+        return CanvasDrawPass::renderer()->ReadPixels();
+    }
+    static Color At(const Texture2D& frame, int x, int y) {
+        return frame.GetPixel(x, frame.Height() - 1 - y);
+    }
+};
+
+void ExpectColor(Color actual, Color expected, float tolerance = 0.02f) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+}  // namespace
+
+TEST_F(DrawPassTest, GraphicsDrawInHierarchyOrderWithCanvasesBySortingOrder) {
+    Box("Red", {20, 20, 100, 60}, kRed);
+    Box("Blue", {80, 40, 100, 60}, kBlue);
+    GameObject* top = test::MakeCanvas("Top", 1);
+    Box("Green", {150, 60, 40, 40}, kGreen, top);
+    Texture2D frame = Frame();
+    EXPECT_EQ(frame.Width(), 320);
+    ExpectColor(At(frame, 30, 30), kRed);
+    ExpectColor(At(frame, 100, 60), kBlue);   // the later sibling on top
+    ExpectColor(At(frame, 160, 70), kGreen);  // the higher canvas on top
+    ExpectColor(At(frame, 300, 200), Color::Black());
+}
+
+TEST_F(DrawPassTest, MasksClipGroupsFadeAndFillsShowPart) {
+    GameObject* panel = test::MakeRect("Panel", canvas, {20, 20, 100, 100}, false);
+    panel->AddComponent<RectMask2D>();
+    Box("Wide", {0, 0, 200, 50}, kRed, panel);  // runs out of the panel on the right
+    GameObject* faded = test::MakeRect("Faded", canvas, {200, 150, 100, 80}, false);
+    faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Box("Half", {0, 0, 100, 80}, Color::White(), faded);
+    Image* fill = Box("Fill", {200, 20, 100, 50}, kBlue);
+    fill->type = Image::Type::Filled;
+    fill->fillAmount = 0.5f;
+    Texture2D frame = Frame();
+    ExpectColor(At(frame, 110, 30), kRed);
+    ExpectColor(At(frame, 130, 30), Color::Black());
+    ExpectColor(At(frame, 250, 190), Color(0.5f, 0.5f, 0.5f), 0.03f);
+    ExpectColor(At(frame, 220, 40), kBlue);
+    ExpectColor(At(frame, 280, 40), Color::Black());
+}
+
+TEST_F(DrawPassTest, SpritesByNameTexturesAndLabelsAppear) {
+    Image* ball = Box("Ball", {10, 10, 10, 10}, Color::White());
+    ball->setSprite("ball_red");
+    ball->SetNativeSize();
+    EXPECT_EQ(ball->rectTransform()->rect().size(), (Vec2{128, 128}));
+    auto texture = std::make_shared<Texture2D>(4, 2, kGreen);
+    for (int x = 2; x < 4; ++x) texture->SetPixel(x, 0, kBlue);  // the top-right quarter
+    GameObject* rawObject = test::MakeRect("Raw", canvas, {200, 10, 100, 100}, false);
+    auto* raw = rawObject->AddComponent<RawImage>();
+    raw->texture = texture;
+    raw->uvRect = {0.5f, 0.5f, 0.5f, 0.5f};
+    GameObject* labelObject = test::MakeRect("Label", canvas, {150, 150, 160, 80}, false);
+    auto* label = labelObject->AddComponent<Text>();
+    label->text = "Hello";
+    label->fontSize = 40;
+    label->color = Color::White();
+    label->alignment = TextAnchor::MiddleCenter;
+
+    Texture2D frame = Frame();
+    ExpectColor(At(frame, 74, 74), Color::Hex(0xff3b30));  // the ball's middle, in its sprite colour
+    ExpectColor(At(frame, 250, 60), kBlue);                // only the blue corner of the texture, stretched
+    int ink = 0;
+    for (int y = 150; y < 230; ++y)
+        for (int x = 150; x < 310; ++x) ink += At(frame, x, y).r > 0.5f;
+    EXPECT_GT(ink, 200) << "the label's letters";
+    EXPECT_TRUE(CanvasDrawPass::SaveScreenshot(Files::Join(h.dataDir(), "ui.png")));
+    EXPECT_TRUE(Files::Exists(Files::Join(h.dataDir(), "ui.png")));
+}
+
+TEST_F(DrawPassTest, TurnedAndScaledGraphicsArePlacedWhereTheyAre) {
+    Image* bar = Box("Bar", {160, 120, 100, 20}, kRed);
+    auto* rt = bar->rectTransform();
+    rt->setPivot({0.5f, 0.5f});
+    rt->setAnchoredPosition({160, 120});
+    rt->setLocalEulerZ(90);
+    rt->setLocalScale({1.5f, 1, 1});
+    ScreenPlacement at = CanvasDrawPass::Place(*bar, rt->rect());
+    EXPECT_NEAR(at.rotation, 90, 1e-3);
+    EXPECT_NEAR(at.rect.width, 150, 1e-3);
+    EXPECT_NEAR(at.rect.x, 160 - 75, 1e-3);
+    EXPECT_NEAR(at.rect.y, 240 - 120 - 10, 1e-3);
+    Texture2D frame = Frame();
+    ExpectColor(At(frame, 160, 185), kRed);  // a bar standing up
+    ExpectColor(At(frame, 220, 120), Color::Black());
+}
