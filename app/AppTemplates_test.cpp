@@ -92,11 +92,11 @@ TEST_F(AppRun, EveryTemplateIsAMarkedPersistentServiceCreatedOncePerRun) {
         EXPECT_EQ(go->scene(), engine::World::Get().persistentScene());
     }
     auto* firebase = Quenzibo::FirebaseManager::Instance();
+    const int kept = engine::World::Get().persistentScene()->rootCount();
     h.BuildScene(AddAppServicesInstancer, "Second");
     h.Step();
     EXPECT_EQ(Quenzibo::FirebaseManager::Instance(), firebase);
-    EXPECT_EQ(engine::World::Get().persistentScene()->rootCount(),
-              static_cast<int>(AppTemplateNames().size()) + 1)  // and the stand-ins' answer queue
+    EXPECT_EQ(engine::World::Get().persistentScene()->rootCount(), kept)
         << "the second scene's instancer created nothing";
 }
 
