@@ -6,6 +6,7 @@
 #include "sdk/Attribution.hpp"
 #include "sdk/MainThreadQueue.hpp"
 #include "sdk/MobileAds.hpp"
+#include "sdk/SdkScreens.hpp"
 #include "sdk/RemoteConfig.hpp"
 
 namespace sdk {
@@ -29,6 +30,7 @@ void Platform::Start(const DeviceProfile& profile) {
     Attribution::Reset();
     AndroidBridge::Reset();
     MobileAds::Start(profile.mobileAds);
+    SdkScreens::Create();
     engine::Log::Info("[Platform.Start] Device profile '" + profile.name + "': " + d.model + ", " +
                       std::to_string(d.memoryMegabytes) + " MB, " +
                       engine::SystemLanguageName(engine::Application::systemLanguage()) + ", " + d.country);
