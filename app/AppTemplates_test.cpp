@@ -27,6 +27,10 @@
 #include "services/init/UniqueNamedObject.hpp"
 #include "services/localization/Localization.hpp"
 #include "services/localization/LocalizedAssets.hpp"
+#include "shell/audio/TWAudioManager.hpp"
+#include "shell/catalog/EventsLauncher.hpp"
+#include "shell/catalog/GameDataGestor.hpp"
+#include "shell/transitions/SceneTransitioner.hpp"
 
 using namespace Tumblewick::App;
 
@@ -156,4 +160,26 @@ TEST_F(AppRun, ASpanishDeviceStartsInSpanishAndSpeaksSpanish) {
     engine::Engine::Shutdown();  // quits as a user would: the store is written
     engine::Prefs::Open(engine::Prefs::path());
     EXPECT_EQ(engine::Prefs::GetInt("Language", -1), 34);
+}
+
+TEST_F(AppRun, TheShellsServicesAreAppWide) {
+    Start(sdk::DeviceProfile::Default());
+    h.Step();
+    auto* audio = Tumblewick::TWAudioManager::Instance();
+    ASSERT_NE(audio, nullptr) << "the audio service is the app's own";
+    ASSERT_TRUE(audio->_voiceJuke);
+    audio->PlayVoiceSound("WellDone", false);
+    EXPECT_TRUE(audio->_voiceJuke->isPlaying());
+
+    auto* catalogue = Tumblewick::GameDataGestor::Instance();
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(catalogue->GameSession(), 1);
+    EXPECT_EQ(catalogue->playableGames().size(), 10u);
+    ASSERT_NE(Tumblewick::EventsLauncher::Instance(), nullptr);
+
+    auto* transitioner = Tumblewick::SceneTransitioner::Instance();
+    ASSERT_NE(transitioner, nullptr);
+    EXPECT_EQ(transitioner->_transitions.size(), 4u);
+    EXPECT_EQ(transitioner->gameObject()->scene(), engine::World::Get().persistentScene());
+    EXPECT_FALSE(transitioner->IsOnTransition());
 }
