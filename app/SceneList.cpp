@@ -14,6 +14,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "shell/menu/PlaceholderMenuScene.hpp"
+#include "shell/startup/SystemsLoaderScene.hpp"
 
 namespace Tumblewick::App {
 namespace {
@@ -64,7 +66,19 @@ void BuildPlayground() {
 }  // namespace
 
 std::vector<SceneEntry> BuildList() {
-    return {{"Playground", BuildPlayground}};
+    return {
+        {"Playground", BuildPlayground},
+        {Tumblewick::kSystemsLoaderSceneName,
+         [] {
+             AddAppServicesInstancer();
+             BuildSystemsLoaderScene();
+         }},
+        {Menu::kMainMenuSceneName,
+         [] {
+             AddAppServicesInstancer();
+             Menu::BuildPlaceholderMenuScene();
+         }},
+    };
 }
 
 }  // namespace Tumblewick::App
