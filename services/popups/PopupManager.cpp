@@ -36,8 +36,8 @@ PopupManager::PushResult PopupManager::Push(Popup* popup) {
     if (!popupStack.empty() && popup->_enqueuePriority >= 0) {
         for (auto& waiting : popupsQueue)
             if (waiting && waiting->_enqueuePriority == popup->_enqueuePriority) {
-                engine::Log::Warning("[PopupManager.Push] WARNING: " + popup->name() + " not queued: " +
-                                     waiting->name() + " already waits with priority " +
+                engine::Log::Warning("[PopupManager.Push] WARNING: " + popup->name() +
+                                     " not queued: " + waiting->name() + " already waits with priority " +
                                      std::to_string(popup->_enqueuePriority));
                 return PushResult::Refused;
             }

@@ -4,12 +4,12 @@
 
 #include "engine/core/SceneManager.hpp"
 #include "engine/testing/Harness.hpp"
-#include "sdk/testing/TestProfile.hpp"
-#include "services/popups/ExitPanel.hpp"
-#include "services/popups/Popup.hpp"
 #include "sdk/Attribution.hpp"
 #include "sdk/Platform.hpp"
+#include "sdk/testing/TestProfile.hpp"
 #include "services/analytics/EventManager.hpp"
+#include "services/popups/ExitPanel.hpp"
+#include "services/popups/Popup.hpp"
 #include "services/testing/PopupRig.hpp"
 
 using namespace Quenzibo;
@@ -258,7 +258,8 @@ TEST(ExitPanelTest, TheBackKeyAsksBeforeQuittingButNotWhenItClosesAPopup) {
         rig.AddManager();
         other = rig.AddPopup("Other");
         confirm = rig.AddPopup("Confirm", -1, {0, 0, 300, 300});
-        auto* yes = engine::CreateUIObject("Yes", confirm->gameObject()->FindChild("ConfirmPanel"), {100, 100});
+        auto* yes =
+            engine::CreateUIObject("Yes", confirm->gameObject()->FindChild("ConfirmPanel"), {100, 100});
         yes->AddComponent<engine::Image>();
         panel = engine::GameObject::Create("ExitPanel")->AddComponent<ExitPanel>();
         panel->_popup = confirm;

@@ -107,3 +107,10 @@ void SceneLoader::OnDestroy() {
 }
 
 }  // namespace Quenzibo
+
+namespace Quenzibo {
+// TEMPORARY until the ads service lands.
+bool SceneLoader::LoadSceneAfterInterstitial(const std::string& sceneName) {
+    return LoadScene(sceneName);
+}
+}  // namespace Quenzibo

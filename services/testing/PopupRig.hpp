@@ -57,7 +57,8 @@ struct PopupRig {
         rt->setPivot({0, 0});
         rt->setAnchoredPosition(panel.min());
         content->AddComponent<engine::Image>();
-        content->AddComponent<engine::Button>()->onClick.Add([this, name] { journal.push_back(name + " tap"); });
+        content->AddComponent<engine::Button>()->onClick.Add(
+            [this, name] { journal.push_back(name + " tap"); });
         content->SetActive(false);
         auto* popup = root->AddComponent<Popup>();
         popup->_canvas = canvas;

@@ -1,0 +1,274 @@
+#include "services/popups/RemoteConfigPopupsManager.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Json.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Prefs.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
+#include "services/analytics/FirebaseManager.hpp"
+#include "services/popups/Popup.hpp"
+
+namespace Quenzibo {
+namespace {
+double Now() {
+    return engine::Time::realtimeSinceStartup();
+}
+
+// The text read field by field, as a field-mapped reader does: what is missing or of another type
+// keeps its default. Null when the text is no JSON object.
+std::optional<RemoteConfigPopupsManager::PopupConfigDataContainer> ParseContainer(const std::string& text) {
+    auto json = engine::ParseJson(text);
+    if (!json || !json->is_object()) return std::nullopt;
+    RemoteConfigPopupsManager::PopupConfigDataContainer container;
+    auto popups = json->find("popups");
+    if (popups == json->end() || !popups->is_array()) return container;
+    for (auto& entry : *popups) {
+        RemoteConfigPopupsManager::PopupConfigData data;
+        data.name = engine::JsonValue<std::string>(entry, "name", "");
+        auto list = entry.is_object() ? entry.find("anyConditions") : entry.end();
+        if (entry.is_object() && list != entry.end() && list->is_array())
+            for (auto& c : *list) {
+                RemoteConfigPopup::Conditions conditions;
+                conditions.game_moment = engine::JsonValue<std::string>(c, "game_moment", "");
+                conditions.session_count = engine::JsonValue(c, "session_count", -1);
+                conditions.session_step = engine::JsonValue(c, "session_step", -1);
+                conditions.time_minutes = engine::JsonValue(c, "time_minutes", -1);
+                conditions.games_played = engine::JsonValue(c, "games_played", -1);
+                conditions.games_step = engine::JsonValue(c, "games_step", -1);
+                data.anyConditions.push_back(std::move(conditions));
+            }
+        container.popups.push_back(std::move(data));
+    }
+    return container;
+}
+
+// A counter at or past its start and, with a step, on one of the step's multiples; without a step,
+// exactly at its start.
+bool CountHolds(int count, int start, int step) {
+    if (start < 0) return true;
+    if (count < start) return false;
+    return step >= 1 ? (count - start) % step == 0 : count == start;
+}
+
+// Raises an event whose handlers are for once only: they are dropped before they run.
+void RaiseOnce(engine::Event<>& event) {
+    auto handlers = event;
+    event.Clear();
+    handlers.Invoke();
+}
+}  // namespace
+
+void RemoteConfigPopupsManager::Awake() {
+    Singleton::Awake();
+    _gamesPlayedCount = engine::Prefs::GetInt(GAMES_PLAYED_PPKEY, 0);
+    _sessionLastStartTime = Now();
+    _sessionTotalTime = engine::Prefs::GetFloat(PLAYED_TIME_PPKEY, 0);
+    if (appStartTargetScene.empty()) appStartTargetScene = engine::SceneManager::NameOf(0);
+}
+
+void RemoteConfigPopupsManager::Start() {
+    auto* firebase = FirebaseManager::Instance();
+    if (!firebase) {
+        engine::Log::Warning("[RemoteConfigPopupsManager.Start] No FirebaseManager: no popup is scheduled");
+        return;
+    }
+    if (firebase->IsInitialized())
+        ReadJson();
+    else
+        firebase->OnInitializationPass.Add(this, &RemoteConfigPopupsManager::ReadJson);
+}
+
+void RemoteConfigPopupsManager::ReadJson() {
+    auto* firebase = FirebaseManager::Instance();
+    if (firebase) firebase->OnInitializationPass.Remove(this, &RemoteConfigPopupsManager::ReadJson);
+    std::string text = firebase ? firebase->GetValue(remoteKey) : "";
+    if (text.empty()) {
+        engine::Log::Info("[RemoteConfigPopUpsManager] " + remoteKey +
+                          " couldn't be loaded. Loading DEFAULT json.");
+        if (auto resource = engine::Resources::LoadText(defaultJsonResource()))
+            text = *resource;
+        else
+            engine::Log::Error("[RemoteConfigPopUpsManager] ERROR: " + defaultJsonResource() + " not found.");
+    }
+    if (auto container = ParseContainer(text)) {
+        _popupConditionsContainer = std::move(*container);
+        _isPopUpInfoReady = true;
+    } else {
+        engine::Log::Error("[RemoteConfigPopUpsManager] ERROR: JSON can't be read.");
+    }
+    _popupInfoRead = true;
+    RaiseOnce(OnPopupInfoReady);
+    Initialize();
+}
+
+void RemoteConfigPopupsManager::Initialize() {
+    engine::Log::Info("[RemoteConfigPopupsManager.Initialize]");
+    initialized_ = true;
+    auto* active = engine::SceneManager::GetActiveScene();
+    if (!manualAppStartMoment && active && active->name() == appStartTargetScene) CountSession();
+    engine::SceneManager::activeSceneChanged.Add(this, &RemoteConfigPopupsManager::OnSceneChanged);
+}
+
+void RemoteConfigPopupsManager::OnDisable() {
+    if (auto* firebase = FirebaseManager::Instance())
+        firebase->OnInitializationPass.Remove(this, &RemoteConfigPopupsManager::ReadJson);
+    engine::SceneManager::activeSceneChanged.Remove(this, &RemoteConfigPopupsManager::OnSceneChanged);
+}
+
+void RemoteConfigPopupsManager::CountSession() {
+    if (_hasAddSessionCount) return;
+    _hasAddSessionCount = true;
+    _sessionCount = engine::Prefs::GetInt(SESSION_COUNT_PPKEY, 0) + 1;
+    InvokeMoment(GameMoment::start_app);
+}
+
+void RemoteConfigPopupsManager::AppStart() {
+    auto* active = engine::SceneManager::GetActiveScene();
+    if (initialized_ && active && active->name() == appStartTargetScene) CountSession();
+}
+
+double RemoteConfigPopupsManager::sessionTotalSeconds() const {
+    return _sessionTotalTime + (Now() - _sessionLastStartTime);
+}
+
+int RemoteConfigPopupsManager::GameFinished(int addCount) {
+    _gamesPlayedCount += addCount;
+    return InvokeMoment(GameMoment::game_finish);
+}
+
+int RemoteConfigPopupsManager::BackToMenu() {
+    return InvokeMoment(GameMoment::back_to_menu);
+}
+
+int RemoteConfigPopupsManager::InvokeMoment(GameMoment moment) {
+    _lastMoment = moment;
+    OnMoment[static_cast<int>(moment)].Invoke(moment);
+    int count = static_cast<int>(popupsConditionMet.size());
+    if (count == 0) return 0;
+    if (!enqueuePopups) popupsConditionMet.resize(1);
+    auto toOpen = std::move(popupsConditionMet);
+    popupsConditionMet.clear();
+    for (auto& handle : toOpen)
+        if (auto* remote = handle.get()) {
+            remote->_lastMoment = moment;
+            if (auto* p = remote->popup()) p->Open();
+        }
+    return count;
+}
+
+bool RemoteConfigPopupsManager::CheckConditions(const Conditions& c) const {
+    return CountHolds(_sessionCount, c.session_count, c.session_step) &&
+           (c.time_minutes < 0 || sessionTotalMinutes() >= static_cast<float>(c.time_minutes)) &&
+           CountHolds(_gamesPlayedCount, c.games_played, c.games_step);
+}
+
+void RemoteConfigPopupsManager::AddPopupToConditionMet(RemoteConfigPopup* popup) {
+    for (auto& met : popupsConditionMet)
+        if (met && met->priority() == popup->priority()) return;  // one popup per priority value
+    auto at = std::find_if(popupsConditionMet.begin(), popupsConditionMet.end(),
+                           [popup](auto& met) { return met && met->priority() < popup->priority(); });
+    popupsConditionMet.insert(at, popup);
+}
+
+bool RemoteConfigPopupsManager::ValidatePopup(RemoteConfigPopup* popup) {
+    const std::string& name = popup->popupName();
+    if (popupDic.contains(name) && popupDic[name]) {
+        engine::Log::Info("[RemoteConfigPopUpsManager] Trying to add duplicate popups. Name: " + name);
+        return false;
+    }
+    popupDic[name] = popup;
+    if (auto* p = popup->popup()) p->OnClose.Add(this, &RemoteConfigPopupsManager::PopupClosed);
+    auto& list = _popupConditionsContainer.popups;
+    auto entry = std::find_if(list.begin(), list.end(), [&](auto& data) { return data.name == name; });
+    if (!_isPopUpInfoReady || entry == list.end()) {
+        engine::Log::Info("[RemoteConfigPopUpsManager] PopUp with name " + name + " not found in JSON");
+        return true;
+    }
+    popup->conditions = entry->anyConditions;
+    return true;
+}
+
+bool RemoteConfigPopupsManager::IsAdded(const RemoteConfigPopup* popup) const {
+    auto it = popupDic.find(popup->popupName());
+    return it != popupDic.end() && it->second.get() == popup;
+}
+
+void RemoteConfigPopupsManager::Remove(RemoteConfigPopup* popup) {
+    if (!IsAdded(popup)) return;
+    if (auto* p = popup->popup()) p->OnClose.Remove(this, &RemoteConfigPopupsManager::PopupClosed);
+    popupDic.erase(popup->popupName());
+}
+
+bool RemoteConfigPopupsManager::IsPopupInJson(const std::string& popupName) const {
+    auto& list = _popupConditionsContainer.popups;
+    return _isPopUpInfoReady &&
+           std::any_of(list.begin(), list.end(), [&](auto& data) { return data.name == popupName; });
+}
+
+void RemoteConfigPopupsManager::ForceOpenPopupWithId(const std::string& popupName) {
+    auto it = popupDic.find(popupName);
+    Popup* p = it != popupDic.end() && it->second ? it->second->popup() : nullptr;
+    const std::string opening =
+        "[RemoteConfigPopupsManager.ForceOpenPOpupWithId] Popup with id '" + popupName;
+    if (!p) {
+        engine::Log::Error(opening + "' not found.");
+        return;
+    }
+    if (p->isOpen()) {
+        engine::Log::Error(opening + "' is already open.");
+        return;
+    }
+    p->Open();
+}
+
+void RemoteConfigPopupsManager::PopupClosed() {
+    for (auto& [name, remote] : popupDic)
+        if (remote && remote->popup() && remote->popup()->isOpen()) return;
+    RaiseOnce(OnPopupQueueEnded);
+}
+
+void RemoteConfigPopupsManager::OnSceneChanged(engine::SceneInfo previous, engine::SceneInfo current) {
+    engine::Log::Info("[RemoteConfigPopupsManager.OnSceneChanged] prev = " + previous.name +
+                      "; current = " + current.name);
+    if (!manualAppStartMoment && !_hasAddSessionCount && current.name == appStartTargetScene) {
+        CountSession();
+        return;
+    }
+    if (std::find(ignoredSceneNames.begin(), ignoredSceneNames.end(), previous.name) !=
+        ignoredSceneNames.end())
+        return;
+    if (!menuSceneName.empty() && current.name == menuSceneName) BackToMenu();
+}
+
+void RemoteConfigPopupsManager::OnApplicationPause(bool paused) {
+    if (paused)
+        Save();
+    else
+        _sessionLastStartTime = Now();
+}
+
+void RemoteConfigPopupsManager::OnApplicationQuit() {
+    Save();
+}
+
+void RemoteConfigPopupsManager::Save() {
+    double now = Now();
+    _sessionTotalTime += now - _sessionLastStartTime;
+    // Each stretch of play is added once, also when a quit follows a pause with no return in between.
+    _sessionLastStartTime = now;
+    engine::Prefs::SetFloat(PLAYED_TIME_PPKEY, static_cast<float>(_sessionTotalTime));
+    if (_hasAddSessionCount) engine::Prefs::SetInt(SESSION_COUNT_PPKEY, _sessionCount);
+    engine::Prefs::SetInt(GAMES_PLAYED_PPKEY, _gamesPlayedCount);
+    engine::Prefs::Save();
+}
+
+// TEMPORARY until the ads service lands.
+int RemoteConfigPopupsManager::BeforeInterstitial(std::function<void()> callbackOnClose) {
+    if (callbackOnClose) callbackOnClose();
+    return 0;
+}
+
+}  // namespace Quenzibo
