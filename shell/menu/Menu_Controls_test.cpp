@@ -135,6 +135,7 @@ TEST(MenuExitPopup, ItsButtonQuits) {
     h.BuildScene([] {
         GameObject* canvas = engine::test::MakeCanvas();
         auto* popup = engine::CreateUIObject("ExitPopup", canvas)->AddComponent<Menu_ExitPopup>();
+        popup->_popupAnimations = popup->gameObject()->AddComponent<PopupAnimations>();
         GameObject* button = engine::test::MakeRect("ExitButton", canvas, {0, 0, 200, 100});
         popup->_exitButton = button->AddComponent<engine::Button>();
     });

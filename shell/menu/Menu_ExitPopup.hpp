@@ -2,11 +2,11 @@
 // back in the menu.
 #pragma once
 #include "engine/ui/Button.hpp"
-#include "services/popups/Popup.hpp"
+#include "shell/popups/AnimatedPopup.hpp"
 
 namespace Tumblewick::Menu {
 
-class Menu_ExitPopup : public Quenzibo::Popup {
+class Menu_ExitPopup : public AnimatedPopup {
   public:
     engine::Handle<engine::Button> _exitButton;  // scene-set
 

@@ -166,13 +166,19 @@ TEST(MenuManagerStartIndex, Table) {
 TEST(MenuManagerBackKey, WaitsAFrameAfterAPopupCloses) {
     engine::test::Harness h;
     Menu_Manager* menu = nullptr;
-    Quenzibo::Popup* settings = nullptr;
-    Quenzibo::Popup* exitPopup = nullptr;
+    AnimatedPopup* settings = nullptr;
+    AnimatedPopup* exitPopup = nullptr;
+    auto makePopup = [](const char* name, GameObject* canvas) {
+        GameObject* go = engine::CreateUIObject(name, canvas);
+        auto* popup = go->AddComponent<AnimatedPopup>();
+        popup->_popupAnimations = go->AddComponent<PopupAnimations>();
+        return popup;
+    };
     h.BuildScene([&] {
         GameObject* canvas = engine::test::MakeCanvas();
         GameObject::Create("PopupManager")->AddComponent<Quenzibo::PopupManager>();
-        settings = engine::CreateUIObject("Settings", canvas)->AddComponent<Quenzibo::Popup>();
-        exitPopup = engine::CreateUIObject("Exit", canvas)->AddComponent<Quenzibo::Popup>();
+        settings = makePopup("Settings", canvas);
+        exitPopup = makePopup("Exit", canvas);
         menu = GameObject::Create("Menu")->AddComponent<Menu_Manager>();
         menu->_settingsPopup = settings;
         menu->_exitPopup = exitPopup;
@@ -180,14 +186,14 @@ TEST(MenuManagerBackKey, WaitsAFrameAfterAPopupCloses) {
     h.Step(3);
     settings->Open();
     h.Step(30);
-    ASSERT_TRUE(settings->isOpen());
+    ASSERT_TRUE(settings->IsOpen());
     h.PressBack();
     h.Step(30);
-    EXPECT_FALSE(settings->isOpen());
-    EXPECT_FALSE(exitPopup->isOpen());
+    EXPECT_FALSE(settings->IsOpen());
+    EXPECT_FALSE(exitPopup->IsOpen());
     h.PressBack();
     h.Step(30);
-    EXPECT_TRUE(exitPopup->isOpen());
+    EXPECT_TRUE(exitPopup->IsOpen());
 }
 
 }  // namespace

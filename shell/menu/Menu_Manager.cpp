@@ -7,10 +7,10 @@
 #include "engine/input/Input.hpp"
 #include "services/audio/AudioManager.hpp"
 #include "services/popups/PopupManager.hpp"
-#include "services/scenes/SceneLoader.hpp"
 #include "shell/audio/TWAudioManager.hpp"
 #include "shell/catalog/GameDataGestor.hpp"
 #include "shell/menu/Menu_GamesScroll.hpp"
+#include "shell/transitions/SceneTransitioner.hpp"
 
 namespace Tumblewick::Menu {
 
@@ -41,6 +41,7 @@ engine::Routine Menu_Manager::MenuStart() {
         snap->snapSpeed = 10000;
         snap->GoToPanel(_lastGameOpenedGameScrollIndex, false);
     }
+    co_await engine::WaitWhile(&Menu_Manager::OnTransition);
 
     for (auto& particles : _startParticles)
         if (particles) particles->Play();
@@ -56,6 +57,11 @@ engine::Routine Menu_Manager::MenuStart() {
     StartCoroutine(IdleReminder());
 }
 
+bool Menu_Manager::OnTransition() {
+    auto* transitioner = SceneTransitioner::Instance();
+    return transitioner && transitioner->IsOnTransition();
+}
+
 bool Menu_Manager::ChildIsPressing() const {
     bool blocked = _inputBlocker && _inputBlocker->activeSelf();
     return !blocked && (engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0);
@@ -66,14 +72,23 @@ engine::Routine Menu_Manager::IdleReminder() {
     while (true) {
         co_await engine::WaitForEndOfFrame();
         float now = engine::Time::time();
-        bool settingsOpen = _settingsPopup && _settingsPopup->isOpen();
-        if (ChildIsPressing() || settingsOpen) _timeAtLastInteraction = now;
+        bool settingsOpen = _settingsPopup && _settingsPopup->IsOpen();
+        bool parentsOpen = _parentalPanel && _parentalPanel->activeInHierarchy();
+        if (ChildIsPressing() || settingsOpen || parentsOpen) _timeAtLastInteraction = now;
         if (_timeWithoutInteractionToRemindTutorial < 0 ||
             now - _timeAtLastInteraction <= _timeWithoutInteractionToRemindTutorial)
             continue;
         _timeAtLastInteraction = now;
-        if (auto* voice = TWAudioManager::Instance()) voice->PlayVoiceSound(_tapGameKeys, false);
+        StartCoroutine(Hint());
     }
+}
+
+engine::Routine Menu_Manager::Hint() {
+    if (auto* voice = TWAudioManager::Instance()) voice->PlayVoiceSound(_tapGameKeys, false);
+    if (!_tutorialHand || _tutorialHand->IsShowing() || !GamesScroll) co_return;
+    _tutorialHand->Show(GamesScroll->transform()->position(), TutorialHand::TutorialHandVisual::Scale);
+    co_await engine::WaitUntil([this] { return ChildIsPressing(); });
+    if (_tutorialHand) _tutorialHand->Hide();
 }
 
 // The flag is taken a frame before it is used, so the press that closes a popup does not also open
@@ -81,12 +96,12 @@ engine::Routine Menu_Manager::IdleReminder() {
 void Menu_Manager::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && _canExitApp && _exitPopup) _exitPopup->Open();
     auto* popups = Quenzibo::PopupManager::Instance();
-    _canExitApp = !popups || popups->openPopupCount() == 0;
+    _canExitApp = (!popups || popups->openPopupCount() == 0) && !OnTransition();
 }
 
 void Menu_Manager::SwapScene(const std::string& sceneName) {
     if (_inputBlocker) _inputBlocker->SetActive(true);
-    if (auto* loader = Quenzibo::SceneLoader::Instance()) loader->LoadScene(sceneName);
+    if (auto* transitioner = SceneTransitioner::Instance()) transitioner->TransitionToScene(sceneName);
 }
 
 void Menu_Manager::PlayScrollGameParticles(const GameDataPtr& gameData) {

@@ -9,8 +9,9 @@
 #include "engine/core/Routine.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "services/init/Singleton.hpp"
-#include "services/popups/Popup.hpp"
 #include "shell/catalog/GameData.hpp"
+#include "shell/fx/TutorialHand.hpp"
+#include "shell/popups/AnimatedPopup.hpp"
 
 namespace Tumblewick::Menu {
 
@@ -22,11 +23,13 @@ class Menu_Manager : public Singleton<Menu_Manager> {
     engine::Handle<Menu_GamesScroll> GamesScroll;
     engine::Handle<engine::GameObject> _inputBlocker;
     float _timeToCenterScroll = 1.5f;
-    engine::Handle<Quenzibo::Popup> _settingsPopup;
-    engine::Handle<Quenzibo::Popup> _exitPopup;
+    engine::Handle<AnimatedPopup> _settingsPopup;
+    engine::Handle<AnimatedPopup> _exitPopup;
+    engine::Handle<engine::GameObject> _parentalPanel;
     engine::Handle<engine::ParticleSystem> _scrollGameParticles;
     std::vector<engine::Handle<engine::ParticleSystem>> _startParticles;
     float _timeWithoutInteractionToRemindTutorial = -1;  // negative: never
+    engine::Handle<TutorialHand> _tutorialHand;
     std::vector<std::string> _tapGameKeys;
 
     // The panel the scroll starts on: the game played last, or panel 1 when there is none or when it
@@ -46,6 +49,8 @@ class Menu_Manager : public Singleton<Menu_Manager> {
   private:
     engine::Routine MenuStart();
     engine::Routine IdleReminder();
+    engine::Routine Hint();
+    static bool OnTransition();
     bool ChildIsPressing() const;
 
     float _realGameScrollSnapSpeed = 10;
