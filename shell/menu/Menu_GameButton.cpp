@@ -1,6 +1,8 @@
 // A game's button on its menu panel.
 #include "shell/menu/Menu_GameButton.hpp"
 
+#include "engine/core/Log.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "services/audio/AudioManager.hpp"
 #include "shell/catalog/EventsLauncher.hpp"
 #include "shell/menu/Menu_GameButtonOnClickBehaviour.hpp"
@@ -24,6 +26,11 @@ void Menu_GameButton::OnClick() {
 bool Menu_GameButton::TryGoToGameScene() {
     Menu_Manager* manager = Menu_Manager::Instance();
     if (!GameData || !manager) return false;
+    if (engine::SceneManager::BuildIndexOf(GameData->SceneName()) < 0) {
+        engine::Log::Info("[Menu_GameButton.TryGoToGameScene] " + GameData->SceneName() +
+                          " is not in this build yet");
+        return false;
+    }
     if (auto* events = EventsLauncher::Instance())
         events->button_tap(GameData->SceneName() + "_button", "menu");
     manager->SwapScene(GameData->SceneName());
