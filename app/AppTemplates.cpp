@@ -17,6 +17,11 @@
 #include "services/init/UniqueNamedObjectInstancer.hpp"
 #include "services/localization/Localization.hpp"
 #include "services/localization/LocalizedAssets.hpp"
+#include "services/scenes/SceneLoader.hpp"
+#include "shell/audio/TWAudioManager.hpp"
+#include "shell/catalog/EventsLauncher.hpp"
+#include "shell/catalog/GameDataGestor.hpp"
+#include "shell/transitions/SceneTransitionerTemplate.hpp"
 
 namespace Tumblewick::App {
 namespace {
@@ -28,7 +33,7 @@ using namespace Quenzibo;
 void AddAudioService(GameObject* go) {
     auto* library = go->AddComponent<AudioLibrary>();
     library->_audioAssets = AudioLibrary::LoadAssets("audio/AudioLibrary");
-    auto* audio = go->AddComponent<AudioManager>();
+    auto* audio = go->AddComponent<Tumblewick::TWAudioManager>();
     audio->_audioLibrary = library;
     auto source = [go](const std::string& name, bool loop) {
         auto* s = GameObject::Create(name, go)->AddComponent<engine::AudioSource>();
@@ -40,6 +45,7 @@ void AddAudioService(GameObject* go) {
     audio->_sfxJuke = source("Sfx", false);
     for (int i = 0; i < 4; ++i)
         audio->_sfxPitchedJukes.push_back(source("SfxPitched" + std::to_string(i), false));
+    audio->_voiceJuke = source("Voice", false);
 }
 
 struct AppTemplate {
@@ -73,6 +79,10 @@ const std::vector<AppTemplate>& Templates() {
          }},
         {"LocalizedAssets", [](GameObject* go) { go->AddComponent<LocalizedAssets>(); }},
         {"AudioManager", AddAudioService},
+        {"SceneLoader", [](GameObject* go) { go->AddComponent<SceneLoader>(); }},
+        {"SceneTransitioner", [](GameObject* go) { Tumblewick::BuildSceneTransitioner(go); }},
+        {"GameDataGestor", [](GameObject* go) { go->AddComponent<Tumblewick::GameDataGestor>(); }},
+        {"EventsLauncher", [](GameObject* go) { go->AddComponent<Tumblewick::EventsLauncher>(); }},
     };
     return list;
 }

@@ -14,6 +14,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "games/shapesorter/ShapeSorterScene.hpp"
+#include "shell/menu/MainMenuScene.hpp"
 
 namespace Tumblewick::App {
 namespace {
@@ -64,7 +66,19 @@ void BuildPlayground() {
 }  // namespace
 
 std::vector<SceneEntry> BuildList() {
-    return {{"Playground", BuildPlayground}};
+    return {
+        {"MainMenu",
+         [] {
+             AddAppServicesInstancer();
+             Menu::BuildMainMenuScene();
+         }},
+        {"ShapeSorter",
+         [] {
+             AddAppServicesInstancer();
+             Games::ShapeSorter::BuildShapeSorterScene();
+         }},
+        {"Playground", BuildPlayground},
+    };
 }
 
 }  // namespace Tumblewick::App

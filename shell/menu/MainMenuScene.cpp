@@ -2,6 +2,8 @@
 // height) with a large emoji and the game's name, in each game's own colour.
 #include "shell/menu/MainMenuScene.hpp"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/ui/Button.hpp"
@@ -138,9 +140,14 @@ void BuildMainMenuScene() {
     cloudImage->setSprite("particle_cloud");
     cloudImage->preserveAspect = true;
     scroll->_items.push_back(cloud->AddComponent<Menu_GamesScrollItem>());
-    const auto& games = GameDataAssets();
-    for (std::size_t i = 0; i < games.size(); ++i)
-        scroll->_items.push_back(GamePanel(content, games[i], kPanelColours[i % std::size(kPanelColours)]));
+    // The shape sorter stands where the first intro glide lands (panel 2), the others in catalogue order.
+    std::vector<GameDataPtr> games = GameDataAssets();
+    std::stable_partition(games.begin(), games.end(),
+                          [](const GameDataPtr& g) { return g->Game() == Game::Xylophone; });
+    std::stable_partition(games.begin() + 1, games.end(),
+                          [](const GameDataPtr& g) { return g->Game() == Game::ShapeSorter; });
+    for (const GameDataPtr& game : games)
+        scroll->_items.push_back(GamePanel(content, game, kPanelColours[static_cast<int>(game->Game())]));
 
     auto* version = Label(canvas, "Version", {0.93f, 0.04f}, {200, 40}, 22, Color::Hex(0x7A6FA0));
     version->gameObject()->AddComponent<Menu_VersionText>()->_text = version;

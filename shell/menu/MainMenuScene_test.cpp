@@ -29,22 +29,20 @@ TEST(MainMenuScene, IntroThenSideTapCentresAndCentredTapOpens) {
     EXPECT_TRUE(h.Find("InputBlocker"));  // shielded during the intro
     h.StepSeconds(2.5f);
     EXPECT_FALSE(h.Find("InputBlocker"));
-    EXPECT_EQ(snap->targetPanel(), 2);  // no game yet: from panel 1 one on
+    EXPECT_EQ(snap->targetPanel(), 2);  // no game yet: from panel 1 one on, to the shape sorter
     ASSERT_TRUE(engine::CanvasDrawPass::SaveScreenshot("/tmp/main_menu.png"));
 
     // A game not in this build: centred, a tap does not open anything.
-    ASSERT_TRUE(h.Tap("Airplane_button"));
+    ASSERT_TRUE(h.Tap("Xylophone_button"));
     h.StepSeconds(1);
     EXPECT_EQ(snap->targetPanel(), 1);
-    ASSERT_TRUE(h.Tap("Airplane_button"));
+    ASSERT_TRUE(h.Tap("Xylophone_button"));
     EXPECT_FALSE(h.Find("InputBlocker"));
-    EXPECT_TRUE(h.log.Contains("Airplane is not in this build yet"));
+    EXPECT_TRUE(h.log.Contains("Xylophone is not in this build yet"));
 
-    snap->GoToPanel(7);
-    h.StepSeconds(1);
     ASSERT_TRUE(h.Tap("ShapeSorter_button"));
     h.StepSeconds(1);
-    EXPECT_EQ(snap->targetPanel(), 8);
+    EXPECT_EQ(snap->targetPanel(), 2);
     EXPECT_FALSE(h.Find("InputBlocker"));  // the side tap only centred it
     ASSERT_TRUE(h.Tap("ShapeSorter_button"));
     EXPECT_TRUE(h.Find("InputBlocker"));  // leaving for the game
