@@ -20,6 +20,7 @@
 #include "shell/catalog/GameDataAssets.hpp"
 #include "shell/fx/Pictures.hpp"
 #include "shell/fx/ScaleTweenAnimations.hpp"
+#include "shell/fx/TutorialHandTemplate.hpp"
 #include "shell/transitions/SceneTransitioner.hpp"
 
 namespace Tumblewick::Games::ShapeSorter {
@@ -171,6 +172,7 @@ void BuildShapeSorterScene() {
     game->_piecesLayout = pieces;
     game->_holesLayout = holes;
     game->_holesParticlesManager = sparkles;
+    game->_tutorialHand = BuildTutorialHand(canvas);
     game->_matchTheShapesVoiceKey = "ShapeSorter_MatchTheShapes";
     game->_dragTheShapeVoiceKey = "ShapeSorter_DragTheShape";
 }

@@ -18,6 +18,7 @@
 #include "services/localization/SetText.hpp"
 #include "shell/catalog/GameDataAssets.hpp"
 #include "shell/fx/Pictures.hpp"
+#include "shell/fx/TutorialHandTemplate.hpp"
 #include "shell/menu/Menu_GameButton.hpp"
 #include "shell/menu/Menu_GameButtonOnClickBehaviour.hpp"
 #include "shell/menu/Menu_GamesScroll.hpp"
@@ -160,6 +161,7 @@ void BuildMainMenuScene() {
     auto* menu = GameObject::Create("Menu_Manager")->AddComponent<Menu_Manager>();
     menu->GamesScroll = scroll;
     menu->_inputBlocker = blocker;
+    menu->_tutorialHand = BuildTutorialHand(canvas);
     menu->_scrollGameParticles = Particles(canvas, "GameParticles", {0.5f, 0.5f}, "star_gold");
     menu->_startParticles = {Particles(canvas, "StartParticlesLeft", {0.1f, 0.1f}, "particle_flower"),
                              Particles(canvas, "StartParticlesRight", {0.9f, 0.1f}, "particle_bubble")};
