@@ -23,6 +23,7 @@
 #include "shell/menu/Menu_GameButtonOnClickBehaviour.hpp"
 #include "shell/menu/Menu_GamesScroll.hpp"
 #include "shell/menu/Menu_GamesScrollItem.hpp"
+#include "shell/menu/Menu_LetsPlayCloudButton.hpp"
 #include "shell/menu/Menu_Manager.hpp"
 #include "shell/menu/Menu_VersionText.hpp"
 
@@ -84,6 +85,17 @@ Menu_GamesScrollItem* GamePanel(GameObject* content, const GameDataPtr& game, un
     return item;
 }
 
+Menu_GamesScrollItem* LetsPlayCloud(GameObject* content) {
+    GameObject* cloud = CreateUIObject("LetsPlayCloud", content, kPanelSize);
+    auto* picture = cloud->AddComponent<Image>();
+    picture->setSprite("particle_cloud");
+    picture->preserveAspect = true;
+    auto* label = Label(cloud, "LetsPlay", {0.5f, 0.5f}, {380, 100}, 54, Color::Hex(0x3F7FD0));
+    label->gameObject()->AddComponent<Quenzibo::SetText>()->SetTextCode("MENU_LETS_PLAY");
+    cloud->AddComponent<Menu_LetsPlayCloudButton>()->_button = cloud->AddComponent<Button>();
+    return cloud->AddComponent<Menu_GamesScrollItem>();
+}
+
 ParticleSystem* Particles(GameObject* parent, const std::string& name, Vec2 anchor, const char* sprite) {
     GameObject* go = Place(name, parent, anchor, {10, 10});
     auto* particles = go->AddComponent<ParticleSystem>();
@@ -136,19 +148,18 @@ void BuildMainMenuScene() {
     auto* scroll = view->AddComponent<Menu_GamesScroll>();
     scroll->ScrollSnap = snap;
 
-    GameObject* cloud = CreateUIObject("LetsPlayCloud", content, kPanelSize);
-    auto* cloudImage = cloud->AddComponent<Image>();
-    cloudImage->setSprite("particle_cloud");
-    cloudImage->preserveAspect = true;
-    scroll->_items.push_back(cloud->AddComponent<Menu_GamesScrollItem>());
-    // The shape sorter stands where the first intro glide lands (panel 2), the others in catalogue order.
+    // Xylophone, then a let's-play cloud just before the shape sorter, where the first intro glide
+    // lands (from panel 1 to panel 2); the other games follow in catalogue order.
     std::vector<GameDataPtr> games = GameDataAssets();
     std::stable_partition(games.begin(), games.end(),
                           [](const GameDataPtr& g) { return g->Game() == Game::Xylophone; });
     std::stable_partition(games.begin() + 1, games.end(),
                           [](const GameDataPtr& g) { return g->Game() == Game::ShapeSorter; });
-    for (const GameDataPtr& game : games)
-        scroll->_items.push_back(GamePanel(content, game, kPanelColours[static_cast<int>(game->Game())]));
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        if (i == 1) scroll->_items.push_back(LetsPlayCloud(content));
+        scroll->_items.push_back(
+            GamePanel(content, games[i], kPanelColours[static_cast<int>(games[i]->Game())]));
+    }
 
     auto* version = Label(canvas, "Version", {0.93f, 0.04f}, {200, 40}, 22, Color::Hex(0x7A6FA0));
     version->gameObject()->AddComponent<Menu_VersionText>()->_text = version;
@@ -161,6 +172,9 @@ void BuildMainMenuScene() {
     auto* menu = GameObject::Create("Menu_Manager")->AddComponent<Menu_Manager>();
     menu->GamesScroll = scroll;
     menu->_inputBlocker = blocker;
+    for (auto& item : scroll->_items)
+        if (auto* cloudButton = item->GetComponent<Menu_LetsPlayCloudButton>())
+            cloudButton->_inputBlockerObject = blocker;
     menu->_tutorialHand = BuildTutorialHand(canvas);
     menu->_scrollGameParticles = Particles(canvas, "GameParticles", {0.5f, 0.5f}, "star_gold");
     menu->_startParticles = {Particles(canvas, "StartParticlesLeft", {0.1f, 0.1f}, "particle_flower"),

@@ -10,6 +10,7 @@
 #include "engine/testing/Harness.hpp"
 #include "engine/ui/CanvasDrawPass.hpp"
 #include "shell/menu/Menu_GamesScroll.hpp"
+#include "shell/menu/Menu_GamesScrollItem.hpp"
 #include "shell/menu/Menu_Manager.hpp"
 
 namespace Tumblewick::Menu {
@@ -33,19 +34,49 @@ TEST(MainMenuScene, IntroThenSideTapCentresAndCentredTapOpens) {
     ASSERT_TRUE(engine::CanvasDrawPass::SaveScreenshot("/tmp/main_menu.png"));
 
     // A game not in this build: centred, a tap does not open anything.
+    ASSERT_TRUE(h.Tap("LetsPlayCloud"));
+    h.StepSeconds(1);
     ASSERT_TRUE(h.Tap("Xylophone_button"));
     h.StepSeconds(1);
-    EXPECT_EQ(snap->targetPanel(), 1);
+    EXPECT_EQ(snap->targetPanel(), 0);
     ASSERT_TRUE(h.Tap("Xylophone_button"));
     EXPECT_FALSE(h.Find("InputBlocker"));
     EXPECT_TRUE(h.log.Contains("Xylophone is not in this build yet"));
 
-    ASSERT_TRUE(h.Tap("ShapeSorter_button"));
+    ASSERT_TRUE(h.Tap("LetsPlayCloud"));
+    h.StepSeconds(1);
+    EXPECT_EQ(snap->targetPanel(), 1);
+    EXPECT_FALSE(h.Find("InputBlocker"));  // the side tap only centred it
+    ASSERT_TRUE(h.Tap("LetsPlayCloud"));   // centred: on to the shape sorter, which opens
     h.StepSeconds(1);
     EXPECT_EQ(snap->targetPanel(), 2);
-    EXPECT_FALSE(h.Find("InputBlocker"));  // the side tap only centred it
-    ASSERT_TRUE(h.Tap("ShapeSorter_button"));
     EXPECT_TRUE(h.Find("InputBlocker"));  // leaving for the game
+    engine::SceneManager::Reset();
+}
+
+TEST(MainMenuScene, ACloudWithNoGameAfterItOpensNothing) {
+    engine::Screen::SetSize(1280, 720);
+    engine::test::Harness h;
+    engine::SceneManager::SetBuildList({{"MainMenu", BuildMainMenuScene}, {"ShapeSorter", [] {}}});
+    h.BuildScene(BuildMainMenuScene, "MainMenu");
+    Menu_GamesScroll* scroll = Menu_Manager::Instance()->GamesScroll.get();
+    // The cloud moved to the end: there is no panel after it.
+    auto& items = scroll->_items;
+    engine::Handle<Menu_GamesScrollItem> cloud = items[1];
+    items.erase(items.begin() + 1);
+    items.push_back(cloud);
+    cloud->gameObject()->SetAsLastSibling();
+    h.StepSeconds(3);
+    int last = scroll->ItemCount() - 1;
+    scroll->ScrollSnap->GoToPanel(last);
+    h.StepSeconds(1);
+    EXPECT_TRUE(
+        h.log.Contains("ERROR: There's no GameButton at GamesScroll position " + std::to_string(last + 1)));
+    ASSERT_TRUE(h.Tap("LetsPlayCloud"));
+    h.StepSeconds(1);
+    EXPECT_EQ(scroll->ScrollSnap->targetPanel(), last);
+    EXPECT_FALSE(h.Find("InputBlocker"));  // still touchable
+    EXPECT_TRUE(h.log.Contains("no game on the panel after the cloud"));
     engine::SceneManager::Reset();
 }
 
