@@ -145,6 +145,8 @@ void BuildMainMenuScene() {
     snap->scaleEffect = true;
     snap->minScale = 0.75f;
     snap->setEnabled(false);  // the games scroll switches it on once the panels are in order
+    auto* scale = view->AddComponent<Menu_GamesScrollScale>();
+    scale->_scrollSnap = snap;
     auto* scroll = view->AddComponent<Menu_GamesScroll>();
     scroll->ScrollSnap = snap;
 
@@ -171,6 +173,7 @@ void BuildMainMenuScene() {
 
     auto* menu = GameObject::Create("Menu_Manager")->AddComponent<Menu_Manager>();
     menu->GamesScroll = scroll;
+    menu->_gamesScrollScale = scale;
     menu->_inputBlocker = blocker;
     for (auto& item : scroll->_items)
         if (auto* cloudButton = item->GetComponent<Menu_LetsPlayCloudButton>())

@@ -28,9 +28,11 @@ TEST(MainMenuScene, IntroThenSideTapCentresAndCentredTapOpens) {
     engine::ScrollSnap* snap = menu->GamesScroll->ScrollSnap.get();
     h.Step(2);
     EXPECT_TRUE(h.Find("InputBlocker"));  // shielded during the intro
+    EXPECT_EQ(snap->minScale, 1);         // every panel the same size until the glide
     h.StepSeconds(2.5f);
     EXPECT_FALSE(h.Find("InputBlocker"));
     EXPECT_EQ(snap->targetPanel(), 2);  // no game yet: from panel 1 one on, to the shape sorter
+    EXPECT_NEAR(snap->minScale, 0.75f, 1e-4f);
     ASSERT_TRUE(engine::CanvasDrawPass::SaveScreenshot("/tmp/main_menu.png"));
 
     // A game not in this build: centred, a tap does not open anything.

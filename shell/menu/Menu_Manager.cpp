@@ -50,6 +50,7 @@ engine::Routine Menu_Manager::MenuStart() {
         co_await engine::WaitUntil([snap] { return snap->isSettled(); });
         snap->snapSpeed = _realGameScrollSnapSpeed;
         snap->GoToPanel(_lastGameOpenedGameScrollIndex + 1);
+        if (_gamesScrollScale) _gamesScrollScale->Activate();
         co_await engine::WaitUntil([snap] { return snap->isSettled(); });
     }
     if (_inputBlocker) _inputBlocker->SetActive(false);

@@ -11,6 +11,7 @@
 #include "services/init/Singleton.hpp"
 #include "shell/catalog/GameData.hpp"
 #include "shell/fx/TutorialHand.hpp"
+#include "shell/menu/Menu_GamesScrollScale.hpp"
 #include "shell/popups/AnimatedPopup.hpp"
 
 namespace Tumblewick::Menu {
@@ -21,6 +22,7 @@ class Menu_Manager : public Singleton<Menu_Manager> {
   public:
     // Scene-set.
     engine::Handle<Menu_GamesScroll> GamesScroll;
+    engine::Handle<Menu_GamesScrollScale> _gamesScrollScale;
     engine::Handle<engine::GameObject> _inputBlocker;
     float _timeToCenterScroll = 1.5f;
     engine::Handle<AnimatedPopup> _settingsPopup;
