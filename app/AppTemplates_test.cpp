@@ -1,4 +1,5 @@
 #include "app/AppTemplates.hpp"
+#include "app/SceneList.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Json.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/testing/Harness.hpp"
 #include "sdk/Analytics.hpp"
@@ -27,6 +29,7 @@
 #include "services/init/UniqueNamedObject.hpp"
 #include "services/localization/Localization.hpp"
 #include "services/localization/LocalizedAssets.hpp"
+#include "services/scenes/SceneLoader.hpp"
 #include "shell/audio/TWAudioManager.hpp"
 #include "shell/catalog/EventsLauncher.hpp"
 #include "shell/catalog/GameDataGestor.hpp"
@@ -182,4 +185,45 @@ TEST_F(AppRun, TheShellsServicesAreAppWide) {
     EXPECT_EQ(transitioner->_transitions.size(), 4u);
     EXPECT_EQ(transitioner->gameObject()->scene(), engine::World::Get().persistentScene());
     EXPECT_FALSE(transitioner->IsOnTransition());
+}
+
+// The app's start-up scene and menu from its build list, on the app's own services (with a scene loader
+// and an empty loading scene until the app has its own): the start-up scene opens the menu under the
+// first cover once consent has passed.
+TEST_F(AppRun, TheStartUpSceneOpensTheMenuUnderACoverOnceConsentHasPassed) {
+    sdk::Platform::Start(sdk::DeviceProfile::Default());
+    RegisterAppTemplates();
+    auto scenes = BuildList();
+    auto entry = [&](const std::string& name) {
+        auto it = std::find_if(scenes.begin(), scenes.end(), [&](auto& e) { return e.name == name; });
+        EXPECT_NE(it, scenes.end()) << name;
+        return it != scenes.end() ? *it : engine::SceneEntry{name, [] {}};
+    };
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1].name, "SystemsLoaderScene") << "the splash opens build index 1";
+    engine::SceneManager::SetBuildList({{"Splash",
+                                         [] {
+                                             AddAppServicesInstancer();
+                                             auto* loader = engine::GameObject::Create("SceneLoader");
+                                             engine::GameObject::DontDestroyOnLoad(loader);
+                                             loader->AddComponent<Quenzibo::SceneLoader>();
+                                         }},
+                                        entry("SystemsLoaderScene"),
+                                        {"LoadingScene", [] {}},
+                                        entry("MainMenu")});
+    engine::SceneManager::LoadScene(0);
+    h.Step();
+    engine::SceneManager::LoadScene(1);
+    auto* transitioner = Tumblewick::SceneTransitioner::Instance();
+    ASSERT_NE(transitioner, nullptr);
+    bool covered = false;
+    Quenzibo::SceneLoader::Instance()->OnSceneChange.Add([&](std::string, std::string next) {
+        covered = next == "MainMenu" && transitioner->IsOnTransition() &&
+                  transitioner->currentAnimation() == transitioner->_transitions.front().get();
+    });
+    ASSERT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene()->name() == "MainMenu"; }, 10));
+    EXPECT_TRUE(h.log.Contains("[ConsentManager] Manual Consent Initialization"));
+    EXPECT_TRUE(covered);
+    ASSERT_TRUE(h.StepUntil([&] { return !transitioner->IsOnTransition(); }, 5));
+    EXPECT_NE(engine::GameObject::Find("Games"), nullptr);
 }
