@@ -1,16 +1,24 @@
 #include "app/AppTemplates.hpp"
+#include "app/SceneList.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "ads/core/AdsManager.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Json.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/testing/Harness.hpp"
 #include "sdk/Analytics.hpp"
+#include "sdk/Attribution.hpp"
+#include "sdk/ConsentForm.hpp"
+#include "sdk/MobileAds.hpp"
 #include "sdk/Platform.hpp"
 #include "sdk/testing/TestProfile.hpp"
 #include "services/analytics/EventManager.hpp"
@@ -21,6 +29,11 @@
 #include "services/init/UniqueNamedObject.hpp"
 #include "services/localization/Localization.hpp"
 #include "services/localization/LocalizedAssets.hpp"
+#include "services/scenes/SceneLoader.hpp"
+#include "shell/audio/TWAudioManager.hpp"
+#include "shell/catalog/EventsLauncher.hpp"
+#include "shell/catalog/GameDataGestor.hpp"
+#include "shell/transitions/SceneTransitioner.hpp"
 
 using namespace Tumblewick::App;
 
@@ -86,12 +99,48 @@ TEST_F(AppRun, EveryTemplateIsAMarkedPersistentServiceCreatedOncePerRun) {
         EXPECT_EQ(go->scene(), engine::World::Get().persistentScene());
     }
     auto* firebase = Quenzibo::FirebaseManager::Instance();
+    const int kept = engine::World::Get().persistentScene()->rootCount();
     h.BuildScene(AddAppServicesInstancer, "Second");
     h.Step();
     EXPECT_EQ(Quenzibo::FirebaseManager::Instance(), firebase);
-    EXPECT_EQ(engine::World::Get().persistentScene()->rootCount(),
-              static_cast<int>(AppTemplateNames().size()) + 1)  // and the stand-ins' answer queue
+    EXPECT_EQ(engine::World::Get().persistentScene()->rootCount(), kept)
         << "the second scene's instancer created nothing";
+}
+
+TEST_F(AppRun, OnTheDefaultProfileTheAdsStartOnceConsentHasPassedAndLoadAnInterstitial) {
+    Start(sdk::DeviceProfile::Default());
+    h.StepSeconds(10);
+    EXPECT_TRUE(h.log.Contains("[ConsentManager.Initialize]: PASS"));
+    EXPECT_TRUE(h.log.Contains("Retrieving AdsInfo"));
+    EXPECT_TRUE(h.log.Contains("[AdsManager.StartInitialization]"));
+    EXPECT_TRUE(h.log.Contains("[AdsManager.Initialize]: PASS"));
+    EXPECT_TRUE(h.log.Contains("[AdsManager.TryEnqueueRequest] TRUE"));
+    EXPECT_TRUE(h.log.Contains("[INTERSTITIAL.OnLoadedEvent]"));
+    EXPECT_TRUE(h.log.Contains("[CollapsibleBannerManager.Initialize]: PASS"));
+    auto* ads = Quenzibo::AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->interstitial().loaded());
+    EXPECT_EQ(sdk::MobileAds::requestConfiguration().tagForChildDirectedTreatment,
+              sdk::RequestConfiguration::Tag::True);
+    auto requests = sdk::test::Recorded(sdk::MobileAds::kEventsFile);
+    auto first =
+        std::find_if(requests.begin(), requests.end(), [](auto& r) { return r["event"] == "request"; });
+    ASSERT_NE(first, requests.end());
+    EXPECT_EQ((*first)["unitId"], "ca-app-pub-0000000000000000/tumblewick-interstitial-normal");
+}
+
+TEST_F(AppRun, UnderTheDataProtectionRulesTheAdsWaitForThePersonsAnswerToTheConsentDialog) {
+    Start(sdk::test::TestProfile(R"({"device": {"country": "FR"}})"));
+    h.StepSeconds(10);
+    ASSERT_NE(sdk::ConsentForm::Shown(), nullptr);
+    EXPECT_FALSE(h.log.Contains("[AdsManager.StartInitialization]"));
+    sdk::ConsentForm::Shown()->Accept();
+    h.StepSeconds(8);
+    EXPECT_TRUE(h.log.Contains("[ConsentManager.Initialize]: PASS"));
+    EXPECT_TRUE(h.log.Contains("[AdsManager.Initialize]: PASS"));
+    EXPECT_TRUE(sdk::Attribution::dataSharingLimited());
+    EXPECT_EQ(sdk::MobileAds::requestConfiguration().tagForUnderAgeOfConsent,
+              sdk::RequestConfiguration::Tag::True);
 }
 
 TEST_F(AppRun, ASpanishDeviceStartsInSpanishAndSpeaksSpanish) {
@@ -114,4 +163,67 @@ TEST_F(AppRun, ASpanishDeviceStartsInSpanishAndSpeaksSpanish) {
     engine::Engine::Shutdown();  // quits as a user would: the store is written
     engine::Prefs::Open(engine::Prefs::path());
     EXPECT_EQ(engine::Prefs::GetInt("Language", -1), 34);
+}
+
+TEST_F(AppRun, TheShellsServicesAreAppWide) {
+    Start(sdk::DeviceProfile::Default());
+    h.Step();
+    auto* audio = Tumblewick::TWAudioManager::Instance();
+    ASSERT_NE(audio, nullptr) << "the audio service is the app's own";
+    ASSERT_TRUE(audio->_voiceJuke);
+    audio->PlayVoiceSound("WellDone", false);
+    EXPECT_TRUE(audio->_voiceJuke->isPlaying());
+
+    auto* catalogue = Tumblewick::GameDataGestor::Instance();
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(catalogue->GameSession(), 1);
+    EXPECT_EQ(catalogue->playableGames().size(), 10u);
+    ASSERT_NE(Tumblewick::EventsLauncher::Instance(), nullptr);
+
+    auto* transitioner = Tumblewick::SceneTransitioner::Instance();
+    ASSERT_NE(transitioner, nullptr);
+    EXPECT_EQ(transitioner->_transitions.size(), 4u);
+    EXPECT_EQ(transitioner->gameObject()->scene(), engine::World::Get().persistentScene());
+    EXPECT_FALSE(transitioner->IsOnTransition());
+}
+
+// The app's start-up scene and menu from its build list, on the app's own services (with a scene loader
+// and an empty loading scene until the app has its own): the start-up scene opens the menu under the
+// first cover once consent has passed.
+TEST_F(AppRun, TheStartUpSceneOpensTheMenuUnderACoverOnceConsentHasPassed) {
+    sdk::Platform::Start(sdk::DeviceProfile::Default());
+    RegisterAppTemplates();
+    auto scenes = BuildList();
+    auto entry = [&](const std::string& name) {
+        auto it = std::find_if(scenes.begin(), scenes.end(), [&](auto& e) { return e.name == name; });
+        EXPECT_NE(it, scenes.end()) << name;
+        return it != scenes.end() ? *it : engine::SceneEntry{name, [] {}};
+    };
+    ASSERT_GE(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1].name, "SystemsLoaderScene") << "the splash opens build index 1";
+    engine::SceneManager::SetBuildList({{"Splash",
+                                         [] {
+                                             AddAppServicesInstancer();
+                                             auto* loader = engine::GameObject::Create("SceneLoader");
+                                             engine::GameObject::DontDestroyOnLoad(loader);
+                                             loader->AddComponent<Quenzibo::SceneLoader>();
+                                         }},
+                                        entry("SystemsLoaderScene"),
+                                        {"LoadingScene", [] {}},
+                                        entry("MainMenu")});
+    engine::SceneManager::LoadScene(0);
+    h.Step();
+    engine::SceneManager::LoadScene(1);
+    auto* transitioner = Tumblewick::SceneTransitioner::Instance();
+    ASSERT_NE(transitioner, nullptr);
+    bool covered = false;
+    Quenzibo::SceneLoader::Instance()->OnSceneChange.Add([&](std::string, std::string next) {
+        covered = next == "MainMenu" && transitioner->IsOnTransition() &&
+                  transitioner->currentAnimation() == transitioner->_transitions.front().get();
+    });
+    ASSERT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene()->name() == "MainMenu"; }, 10));
+    EXPECT_TRUE(h.log.Contains("[ConsentManager] Manual Consent Initialization"));
+    EXPECT_TRUE(covered);
+    ASSERT_TRUE(h.StepUntil([&] { return !transitioner->IsOnTransition(); }, 5));
+    EXPECT_NE(engine::GameObject::Find("Games"), nullptr);
 }

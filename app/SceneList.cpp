@@ -16,6 +16,7 @@
 #include "engine/ui/Text.hpp"
 #include "games/shapesorter/ShapeSorterScene.hpp"
 #include "shell/menu/MainMenuScene.hpp"
+#include "shell/startup/SystemsLoaderScene.hpp"
 
 namespace Tumblewick::App {
 namespace {
@@ -67,6 +68,11 @@ void BuildPlayground() {
 
 std::vector<SceneEntry> BuildList() {
     return {
+        {Tumblewick::kSystemsLoaderSceneName,
+         [] {
+             AddAppServicesInstancer();
+             BuildSystemsLoaderScene();
+         }},
         {"MainMenu",
          [] {
              AddAppServicesInstancer();
