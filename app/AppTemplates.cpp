@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "services/analytics/EventManager.hpp"
 #include "services/analytics/FirebaseManager.hpp"
@@ -17,6 +18,11 @@
 #include "services/init/UniqueNamedObjectInstancer.hpp"
 #include "services/localization/Localization.hpp"
 #include "services/localization/LocalizedAssets.hpp"
+#include "services/popups/RemoteConfigPopupsManager.hpp"
+#include "services/popups/StandardPopups.hpp"
+#include "services/rate/RateNativo.hpp"
+#include "services/scenes/DataSaver.hpp"
+#include "services/scenes/SceneLoader.hpp"
 
 namespace Tumblewick::App {
 namespace {
@@ -73,6 +79,21 @@ const std::vector<AppTemplate>& Templates() {
          }},
         {"LocalizedAssets", [](GameObject* go) { go->AddComponent<LocalizedAssets>(); }},
         {"AudioManager", AddAudioService},
+        {"PopupManager", [](GameObject* go) { BuildPopupManager(go); }},
+        {"RemoteConfigPopupsManager",
+         [](GameObject* go) {
+             auto* scheduler = go->AddComponent<RemoteConfigPopupsManager>();
+             // The session counts in the start-up scene: the splash is never active when this starts.
+             scheduler->appStartTargetScene = engine::SceneManager::NameOf(1);
+             scheduler->menuSceneName = "MainMenu";
+             scheduler->ignoredSceneNames = {SceneLoader::LOADING_SCENE_NAME};
+         }},
+        {"SceneLoader",
+         [](GameObject* go) {
+             go->AddComponent<SceneLoader>();
+             go->AddComponent<DataSaver>();
+         }},
+        {"RateNativo", [](GameObject* go) { go->AddComponent<RateNativo>(); }},
     };
     return list;
 }

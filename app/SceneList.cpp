@@ -14,6 +14,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "services/scenes/LoadingSceneBuilder.hpp"
+#include "services/scenes/SceneLoader.hpp"
+#include "services/scenes/SplashSceneBuilder.hpp"
 
 namespace Tumblewick::App {
 namespace {
@@ -63,8 +66,15 @@ void BuildPlayground() {
 }
 }  // namespace
 
+// The splash first; at index 1 the start-up scene (for now the playground, until the shell's own
+// start-up scene takes its place); "LoadingScene" for every load through the scene loader.
 std::vector<SceneEntry> BuildList() {
-    return {{"Playground", BuildPlayground}};
+    return {{"Splash", Quenzibo::BuildSplashScene},
+            {"Playground", BuildPlayground},
+            {Quenzibo::SceneLoader::LOADING_SCENE_NAME, [] {
+                 AddAppServicesInstancer();
+                 Quenzibo::BuildLoadingScene();
+             }}};
 }
 
 }  // namespace Tumblewick::App
