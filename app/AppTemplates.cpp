@@ -2,16 +2,27 @@
 
 #include <functional>
 
+#include "ads/admob/AdmobAdsNetwork.hpp"
+#include "ads/collapsible/CollapsibleBannerManager.hpp"
+#include "ads/collapsible/RemoteCollapsableBannerConfigurationSetter.hpp"
+#include "ads/consent/ConsentManager.hpp"
+#include "ads/consent/SetSingularLimitDataSharing.hpp"
+#include "ads/core/AdsManager.hpp"
+#include "ads/reporting/OnPaidAdFirebaseEventSender.hpp"
+#include "ads/reporting/OnPaidAdSingularEventSender.hpp"
+#include "ads/reporting/RemoteAdsConfigurationSetter.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
+#include "sdk/Platform.hpp"
 #include "services/analytics/EventManager.hpp"
 #include "services/analytics/FirebaseManager.hpp"
 #include "services/analytics/NetworkDisconnectionEventSender.hpp"
 #include "services/analytics/OnLowMemoryEventSender.hpp"
 #include "services/analytics/SingularManager.hpp"
 #include "services/audio/AudioManager.hpp"
+#include "services/init/InitializableSystemInitializationPassCallbacks.hpp"
 #include "services/init/NetworkManager.hpp"
 #include "services/init/PersistentObject.hpp"
 #include "services/init/UniqueNamedObject.hpp"
@@ -28,6 +39,56 @@ namespace Tumblewick::App {
 namespace {
 using engine::GameObject;
 using namespace Quenzibo;
+
+// An id set of the device profile's "mobileAds.ids" ("android" or "test"); empty when absent.
+AdmobAdsNetwork::AdmobIds ProfileIds(const char* set) {
+    const auto& document = sdk::Platform::profile().document;
+    auto mobileAds = document.find("mobileAds");
+    if (mobileAds == document.end() || !mobileAds->contains("ids")) return {};
+    const auto& ids = (*mobileAds)["ids"];
+    return AdmobAdsNetwork::AdmobIds::FromJson(ids.contains(set) ? ids[set] : engine::Json());
+}
+
+// The ads service with the mobile-ads adapter for every format, the collapsible-banner policy, the
+// remote setters and the paid-impression senders.
+void FillAds(GameObject* go) {
+    auto* admob = go->AddComponent<AdmobAdsNetwork>();
+    admob->m_ids_android = ProfileIds("android");
+    admob->m_testAdroidIDs = ProfileIds("test");
+    auto* ads = go->AddComponent<AdsManager>();
+    for (std::size_t i = 0; i < ads->m_worldWideAdsNetworks.size(); ++i)
+        ads->m_worldWideAdsNetworks[i] = ads->m_russiaAdsNetworks[i] = admob;
+    go->AddComponent<CollapsibleBannerManager>();
+    go->AddComponent<Monetization::RemoteAdsConfigurationSetter>();
+    go->AddComponent<Monetization::RemoteCollapsableBannerConfigurationSetter>();
+    go->AddComponent<Monetization::OnPaidAdFirebaseEventSender>();
+    go->AddComponent<Monetization::OnPaidAdSingularEventSender>();
+}
+
+// The consent service on the ads object's adapter, and the start-up gate of the ads: once consent has
+// passed and remote configuration has passed (or 10 s went by), the remote ad settings are read and
+// the ads and the collapsible-banner policy start.
+void FillConsent(GameObject* go) {
+    auto* ads = AdsManager::Instance();
+    auto* consent = go->AddComponent<ConsentManager>();
+    consent->m_tagForChildDirectedTreatment = true;
+    // The form shows once loaded until a start-up scene releases it by hand.
+    consent->m_manualConsentShow = false;
+    if (ads) consent->m_adsNetwork = ads->GetComponent<AdmobAdsNetwork>();
+    auto* dataSharing = go->AddComponent<SetSingularLimitDataSharing>();
+    auto* gate = go->AddComponent<InitializableSystemInitializationPassCallbacks>();
+    auto& config = gate->configs.emplace_back();
+    config.systems = {consent, FirebaseManager::Instance()};
+    config.timeouts = {0, 10};
+    config.callbacks.Add(dataSharing, [dataSharing] { dataSharing->SetFromConsent(); });
+    if (!ads) return;
+    engine::Handle<AdsManager> service(ads);
+    config.callbacks.Add(ads, [service] {
+        service->GetComponent<Monetization::RemoteAdsConfigurationSetter>()->SetAdsConfigurationFromRemote();
+        service->StartInitialization();
+        service->GetComponent<CollapsibleBannerManager>()->StartInitialization();
+    });
+}
 
 // The audio service with its sound library, two music sources (songs loop) for cross-fades, the plain
 // effects source and four pitched ones taken in turn.
@@ -79,6 +140,8 @@ const std::vector<AppTemplate>& Templates() {
          }},
         {"LocalizedAssets", [](GameObject* go) { go->AddComponent<LocalizedAssets>(); }},
         {"AudioManager", AddAudioService},
+        {"AdsManager", FillAds},
+        {"ConsentManager", FillConsent},
         {"PopupManager", [](GameObject* go) { BuildPopupManager(go); }},
         {"RemoteConfigPopupsManager",
          [](GameObject* go) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "ads/core/AdsManager.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
@@ -11,6 +14,9 @@
 #include "engine/core/World.hpp"
 #include "engine/testing/Harness.hpp"
 #include "sdk/Analytics.hpp"
+#include "sdk/Attribution.hpp"
+#include "sdk/ConsentForm.hpp"
+#include "sdk/MobileAds.hpp"
 #include "sdk/Platform.hpp"
 #include "sdk/testing/TestProfile.hpp"
 #include "services/analytics/EventManager.hpp"
@@ -86,15 +92,51 @@ TEST_F(AppRun, EveryTemplateIsAMarkedPersistentServiceCreatedOncePerRun) {
         EXPECT_EQ(go->scene(), engine::World::Get().persistentScene());
     }
     auto* firebase = Quenzibo::FirebaseManager::Instance();
+    const int kept = engine::World::Get().persistentScene()->rootCount();
     h.BuildScene(AddAppServicesInstancer, "Second");
     h.Step();
     EXPECT_EQ(Quenzibo::FirebaseManager::Instance(), firebase);
-    EXPECT_EQ(engine::World::Get().persistentScene()->rootCount(),
-              static_cast<int>(AppTemplateNames().size()) + 1)  // and the stand-ins' answer queue
+    EXPECT_EQ(engine::World::Get().persistentScene()->rootCount(), kept)
         << "the second scene's instancer created nothing";
 }
 
-TEST_F(AppRun, ASpanishDeviceStartsInSpanishStoresItAndSpeaksSpanish) {
+TEST_F(AppRun, OnTheDefaultProfileTheAdsStartOnceConsentHasPassedAndLoadAnInterstitial) {
+    Start(sdk::DeviceProfile::Default());
+    h.StepSeconds(10);
+    EXPECT_TRUE(h.log.Contains("[ConsentManager.Initialize]: PASS"));
+    EXPECT_TRUE(h.log.Contains("Retrieving AdsInfo"));
+    EXPECT_TRUE(h.log.Contains("[AdsManager.StartInitialization]"));
+    EXPECT_TRUE(h.log.Contains("[AdsManager.Initialize]: PASS"));
+    EXPECT_TRUE(h.log.Contains("[AdsManager.TryEnqueueRequest] TRUE"));
+    EXPECT_TRUE(h.log.Contains("[INTERSTITIAL.OnLoadedEvent]"));
+    EXPECT_TRUE(h.log.Contains("[CollapsibleBannerManager.Initialize]: PASS"));
+    auto* ads = Quenzibo::AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->interstitial().loaded());
+    EXPECT_EQ(sdk::MobileAds::requestConfiguration().tagForChildDirectedTreatment,
+              sdk::RequestConfiguration::Tag::True);
+    auto requests = sdk::test::Recorded(sdk::MobileAds::kEventsFile);
+    auto first =
+        std::find_if(requests.begin(), requests.end(), [](auto& r) { return r["event"] == "request"; });
+    ASSERT_NE(first, requests.end());
+    EXPECT_EQ((*first)["unitId"], "ca-app-pub-0000000000000000/tumblewick-interstitial-normal");
+}
+
+TEST_F(AppRun, UnderTheDataProtectionRulesTheAdsWaitForThePersonsAnswerToTheConsentDialog) {
+    Start(sdk::test::TestProfile(R"({"device": {"country": "FR"}})"));
+    h.StepSeconds(10);
+    ASSERT_NE(sdk::ConsentForm::Shown(), nullptr);
+    EXPECT_FALSE(h.log.Contains("[AdsManager.StartInitialization]"));
+    sdk::ConsentForm::Shown()->Accept();
+    h.StepSeconds(8);
+    EXPECT_TRUE(h.log.Contains("[ConsentManager.Initialize]: PASS"));
+    EXPECT_TRUE(h.log.Contains("[AdsManager.Initialize]: PASS"));
+    EXPECT_TRUE(sdk::Attribution::dataSharingLimited());
+    EXPECT_EQ(sdk::MobileAds::requestConfiguration().tagForUnderAgeOfConsent,
+              sdk::RequestConfiguration::Tag::True);
+}
+
+TEST_F(AppRun, ASpanishDeviceStartsInSpanishAndSpeaksSpanish) {
     Start(sdk::test::TestProfile(R"({"device": {"language": "Spanish"}})"));
     h.Step(2);
     auto* localization = Quenzibo::Localization::Instance();
@@ -109,10 +151,9 @@ TEST_F(AppRun, ASpanishDeviceStartsInSpanishStoresItAndSpeaksSpanish) {
     EXPECT_EQ(engine::Mixer::Main().VoiceCount(), 1);
     EXPECT_FALSE(h.log.Contains("Audio asset"));
 
+    EXPECT_FALSE(engine::Prefs::HasKey("Language")) << "nothing was chosen yet";
+    localization->SetLanguage(engine::SystemLanguage::Spanish);
     engine::Engine::Shutdown();  // quits as a user would: the store is written
-    auto saved = engine::ParseJson(engine::Files::ReadText(engine::Prefs::path()).value_or(""));
-    ASSERT_TRUE(saved);
-    EXPECT_NE(saved->dump().find("\"Language\""), std::string::npos) << saved->dump();
     engine::Prefs::Open(engine::Prefs::path());
     EXPECT_EQ(engine::Prefs::GetInt("Language", -1), 34);
 }

@@ -7,6 +7,7 @@
 #include "sdk/InAppReview.hpp"
 #include "sdk/MainThreadQueue.hpp"
 #include "sdk/MobileAds.hpp"
+#include "sdk/SdkScreens.hpp"
 #include "sdk/RemoteConfig.hpp"
 
 namespace sdk {
@@ -31,6 +32,7 @@ void Platform::Start(const DeviceProfile& profile) {
     AndroidBridge::Reset();
     InAppReview::Reset();
     MobileAds::Start(profile.mobileAds);
+    SdkScreens::Create();
     engine::Log::Info("[Platform.Start] Device profile '" + profile.name + "': " + d.model + ", " +
                       std::to_string(d.memoryMegabytes) + " MB, " +
                       engine::SystemLanguageName(engine::Application::systemLanguage()) + ", " + d.country);

@@ -72,7 +72,7 @@ engine::Routine AdFormatBase::WaitForShowEnd() {
 }
 
 void AdFormatBase::OnLoadedEvent(const AdCallbackInfo& info) {
-    Log("[" + std::string(name()) + ".OnLoadedEvent]" + info.Display());
+    Log(Line("OnLoadedEvent", info));
     loaded_ = true;
     requested_ = false;
     retryDelay_ = 2;
@@ -84,7 +84,7 @@ void AdFormatBase::OnLoadedEvent(const AdCallbackInfo& info) {
 void AdFormatBase::OnLoadFailedEvent(const AdCallbackInfo& info) {
     ++retryAttemps_;
     retryDelay_ = static_cast<float>(1 << std::min(retryAttemps_, 6));
-    Log("[" + std::string(name()) + ".OnLoadFailedEvent]" + info.Display() + "\nNext load attempt in " +
+    Log(Line("OnLoadFailedEvent", info) + "\nNext load attempt in " +
         std::to_string(static_cast<int>(retryDelay_)) + " seconds...");
     loaded_ = false;
     requested_ = false;
@@ -101,7 +101,7 @@ engine::Routine AdFormatBase::RetryLoad(float delay) {
 }
 
 void AdFormatBase::OnShowEvent(const AdCallbackInfo& info) {
-    Log("[" + std::string(name()) + ".OnShowEvent]" + info.Display());
+    Log(Line("OnShowEvent", info));
     manager_.SetAppPausedInternally();
     showing_ = true;
     loaded_ = false;
@@ -109,7 +109,7 @@ void AdFormatBase::OnShowEvent(const AdCallbackInfo& info) {
 }
 
 void AdFormatBase::OnShowFailedEvent(const AdCallbackInfo& info) {
-    Log("[" + std::string(name()) + ".OnShowFailedEvent]" + info.Display());
+    Log(Line("OnShowFailedEvent", info));
     EndShowWithoutClose();
 }
 
@@ -120,20 +120,29 @@ void AdFormatBase::EndShowWithoutClose() {
 }
 
 void AdFormatBase::OnImpressionEvent(const AdCallbackInfo& info) {
-    Log("[" + std::string(name()) + ".OnImpressionEvent]" + info.Display());
+    Log(Line("OnImpressionEvent", info));
     OnImpression();
 }
 
 void AdFormatBase::OnClosedEvent(const AdCallbackInfo& info) {
-    Log("[" + std::string(name()) + ".OnClosedEvent]" + info.Display());
+    Log(Line("OnClosedEvent", info));
     showing_ = false;
     OnClosed();
 }
 
 void AdFormatBase::OnClickEvent(const AdCallbackInfo& info) {
-    Log("[" + std::string(name()) + ".OnClickEvent]" + info.Display());
+    Log(Line("OnClickEvent", info));
     manager_.SetAppPausedInternally();
     OnClicked();
+}
+
+std::string AdFormatBase::Line(const char* callback, const AdCallbackInfo& info) const {
+    std::string line = "[";
+    line += name();
+    line += '.';
+    line += callback;
+    line += ']';
+    return line + info.Display();
 }
 
 void AdFormatBase::Log(const std::string& text) const {
@@ -141,7 +150,7 @@ void AdFormatBase::Log(const std::string& text) const {
 }
 
 void AdFormatBase::EarnReward(const AdCallbackInfo& info, const AdReward& reward) {
-    Log("[" + std::string(name()) + ".OnRewardEarnedEvent]" + info.Display());
+    Log(Line("OnRewardEarnedEvent", info));
     manager_.CallRewardedEarnedEvent(reward);
 }
 

@@ -76,6 +76,8 @@ class AdFormatBase {
 
     // Logs through the ads service with this format as context, also to the engine log.
     void Log(const std::string& text) const;
+    // A callback's log line: "[INTERSTITIAL.OnLoadedEvent]" and the context.
+    std::string Line(const char* callback, const AdCallbackInfo& info) const;
     // The two rewarded formats hand an earned reward to the ads service.
     void EarnReward(const AdCallbackInfo& info, const AdReward& reward);
     const char* name() const { return AdFormatName(format); }

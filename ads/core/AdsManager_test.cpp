@@ -11,6 +11,7 @@
 #include "ads/testing/ScriptedAdsNetwork.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Prefs.hpp"
+#include "engine/core/Resources.hpp"
 #include "engine/core/Time.hpp"
 #include "sdk/Platform.hpp"
 #include "sdk/testing/TestProfile.hpp"
@@ -353,4 +354,22 @@ TEST(AdsManagerTablet, ATabletIsWideEnoughAndMoreThanSixAndAHalfInchesAcross) {
         engine::Screen::SetSize(c.w, c.hgt);
         EXPECT_EQ(AdsManager::IsTablet(), c.tablet) << c.w << "x" << c.hgt;
     }
+}
+
+TEST(AdsManager, TheDebugOverlayComesFromItsTemplateWhenSwitchedOnAndIsMissedLoudlyWithoutOne) {
+    {
+        AdsRun run([](AdsManager& a) { a.m_enableDebugger = true; });
+        EXPECT_TRUE(run.h.log.Contains("[AdsManager.ShowDebugger] No template named AdsManagerDebugger"));
+        EXPECT_FALSE(run.ads->isDebuggerActive());
+    }
+    engine::Resources::RegisterTemplate({AdsManager::kDebuggerResource, [](engine::GameObject* parent) {
+                                             return engine::GameObject::Create("Debugger", parent);
+                                         }});
+    AdsRun run([](AdsManager& a) { a.m_enableDebugger = true; });
+    EXPECT_TRUE(run.ads->isDebuggerActive());
+    run.ads->HideDebugger();
+    EXPECT_FALSE(run.ads->isDebuggerActive());
+    run.ads->ShowDebugger();
+    EXPECT_TRUE(run.ads->isDebuggerActive());
+    EXPECT_EQ(run.ads->gameObject()->childCount(), 1);  // made once
 }

@@ -1,5 +1,7 @@
 #include "ads/reporting/RemoteAdsConfigurationSetter.hpp"
 
+#include <cstdio>
+
 #include "ads/core/AdsManager.hpp"
 #include "engine/core/Check.hpp"
 #include "services/analytics/FirebaseManager.hpp"

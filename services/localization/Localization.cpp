@@ -20,8 +20,6 @@ void Localization::Awake() {
     std::optional<int> stored;
     if (engine::Prefs::HasKey(kLanguageKey)) stored = engine::Prefs::GetInt(kLanguageKey);
     _language = LanguageChoice::AtStart(stored, engine::Application::systemLanguage(), _languages);
-    // The run's language is on record from the start, not only after the user's first change.
-    engine::Prefs::SetInt(kLanguageKey, static_cast<int>(_language));
 
     for (const std::string& resource : textsResources)
         if (auto table = Texts::TextsContainer::FromResource(resource)) _texts.Merge(*table);

@@ -69,7 +69,8 @@ TEST_F(LocalizationTest, ChoosesTheStartLanguageFromTheStoreTheDeviceAndTheList)
         engine::Application::SetSystemLanguage(c.device);
         Build(c.languages);
         EXPECT_EQ(localization->language(), c.chosen) << c.what;
-        EXPECT_EQ(Prefs::GetInt("Language", -1), static_cast<int>(c.chosen)) << c.what;
+        // Only a choice is stored: a device language may still change until the child picks one.
+        EXPECT_EQ(Prefs::GetInt("Language", -1), c.stored.value_or(-1)) << c.what;
         EXPECT_EQ(localization->GetSystemLanguage(),
                   std::find(c.languages.begin(), c.languages.end(), c.device) != c.languages.end()
                       ? c.device
@@ -87,7 +88,7 @@ TEST_F(LocalizationTest, SetLanguageRaisesTheChangeBeforeStoringAndAcceptsAnyLan
     });
     localization->SetLanguage(L::Portuguese);
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(storedDuringEvent, static_cast<int>(L::English));
+    EXPECT_EQ(storedDuringEvent, -1);
     EXPECT_EQ(Prefs::GetInt("Language", -1), static_cast<int>(L::Portuguese));
     EXPECT_EQ(localization->GetText("HELLO"), "Olá");
 }
