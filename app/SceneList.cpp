@@ -14,6 +14,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "services/scenes/LoadingSceneBuilder.hpp"
+#include "services/scenes/SceneLoader.hpp"
+#include "services/scenes/SplashSceneBuilder.hpp"
 #include "shell/menu/PlaceholderMenuScene.hpp"
 #include "shell/startup/SystemsLoaderScene.hpp"
 
@@ -65,19 +68,27 @@ void BuildPlayground() {
 }
 }  // namespace
 
+// The splash first; at index 1 the start-up scene, which opens the menu; "LoadingScene" for every load
+// through the scene loader; the playground stays reachable by name.
 std::vector<SceneEntry> BuildList() {
     return {
-        {"Playground", BuildPlayground},
+        {"Splash", Quenzibo::BuildSplashScene},
         {Tumblewick::kSystemsLoaderSceneName,
          [] {
              AddAppServicesInstancer();
              BuildSystemsLoaderScene();
+         }},
+        {Quenzibo::SceneLoader::LOADING_SCENE_NAME,
+         [] {
+             AddAppServicesInstancer();
+             Quenzibo::BuildLoadingScene();
          }},
         {Menu::kMainMenuSceneName,
          [] {
              AddAppServicesInstancer();
              Menu::BuildPlaceholderMenuScene();
          }},
+        {"Playground", BuildPlayground},
     };
 }
 

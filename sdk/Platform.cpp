@@ -4,6 +4,7 @@
 #include "sdk/Analytics.hpp"
 #include "sdk/AndroidBridge.hpp"
 #include "sdk/Attribution.hpp"
+#include "sdk/InAppReview.hpp"
 #include "sdk/MainThreadQueue.hpp"
 #include "sdk/MobileAds.hpp"
 #include "sdk/SdkScreens.hpp"
@@ -29,6 +30,7 @@ void Platform::Start(const DeviceProfile& profile) {
     RemoteConfig::Reset();
     Attribution::Reset();
     AndroidBridge::Reset();
+    InAppReview::Reset();
     MobileAds::Start(profile.mobileAds);
     SdkScreens::Create();
     engine::Log::Info("[Platform.Start] Device profile '" + profile.name + "': " + d.model + ", " +

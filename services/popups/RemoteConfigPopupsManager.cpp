@@ -1,7 +1,9 @@
 #include "services/popups/RemoteConfigPopupsManager.hpp"
 
 #include <algorithm>
+#include <utility>
 
+#include "ads/core/AdsManager.hpp"
 #include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Prefs.hpp"
@@ -109,6 +111,10 @@ void RemoteConfigPopupsManager::Initialize() {
     initialized_ = true;
     auto* active = engine::SceneManager::GetActiveScene();
     if (!manualAppStartMoment && active && active->name() == appStartTargetScene) CountSession();
+    if (auto* ads = AdsManager::Instance())
+        ads->interstitial().OnClosed.Add(this, &RemoteConfigPopupsManager::InterstitialClosed);
+    else
+        engine::Log::Warning("[RemoteConfigPopupsManager.Initialize] No AdsManager: no after_ad moment");
     engine::SceneManager::activeSceneChanged.Add(this, &RemoteConfigPopupsManager::OnSceneChanged);
 }
 
@@ -116,6 +122,8 @@ void RemoteConfigPopupsManager::OnDisable() {
     if (auto* firebase = FirebaseManager::Instance())
         firebase->OnInitializationPass.Remove(this, &RemoteConfigPopupsManager::ReadJson);
     engine::SceneManager::activeSceneChanged.Remove(this, &RemoteConfigPopupsManager::OnSceneChanged);
+    if (auto* ads = AdsManager::Instance())
+        ads->interstitial().OnClosed.Remove(this, &RemoteConfigPopupsManager::InterstitialClosed);
 }
 
 void RemoteConfigPopupsManager::CountSession() {
@@ -265,10 +273,44 @@ void RemoteConfigPopupsManager::Save() {
     engine::Prefs::Save();
 }
 
-// TEMPORARY until the ads service lands.
 int RemoteConfigPopupsManager::BeforeInterstitial(std::function<void()> callbackOnClose) {
-    if (callbackOnClose) callbackOnClose();
-    return 0;
+    auto* ads = AdsManager::Instance();
+    if (!ads || !ads->WillInterstitialBeShown()) {
+        if (callbackOnClose) callbackOnClose();
+        return 0;
+    }
+    _showInterstitialOnClose = true;
+    interstitialClosedCallback = std::move(callbackOnClose);
+    OnPopupQueueEnded.Remove(this, &RemoteConfigPopupsManager::ShowInterstitialWhenQueueEnds);
+    OnPopupQueueEnded.Add(this, &RemoteConfigPopupsManager::ShowInterstitialWhenQueueEnds);
+    return InvokeMoment(GameMoment::before_ad);
+}
+
+void RemoteConfigPopupsManager::ShowInterstitialWhenQueueEnds() {
+    if (!_showInterstitialOnClose) return;
+    _showInterstitialOnClose = false;
+    auto* ads = AdsManager::Instance();
+    if (!ads) {
+        InterstitialShownAndClosed();
+        return;
+    }
+    auto& interstitial = ads->interstitial();
+    interstitial.OnClosed.Add(this, &RemoteConfigPopupsManager::InterstitialShownAndClosed);
+    // A show that fails or does not begin ends the wait too, so the caller's callback always runs.
+    interstitial.OnShowFailed.Add(this, &RemoteConfigPopupsManager::InterstitialShownAndClosed);
+    if (!ads->ShowInterstitialAd()) InterstitialShownAndClosed();
+}
+
+void RemoteConfigPopupsManager::InterstitialShownAndClosed() {
+    if (auto* ads = AdsManager::Instance()) {
+        ads->interstitial().OnClosed.Remove(this, &RemoteConfigPopupsManager::InterstitialShownAndClosed);
+        ads->interstitial().OnShowFailed.Remove(this, &RemoteConfigPopupsManager::InterstitialShownAndClosed);
+    }
+    if (auto callback = std::exchange(interstitialClosedCallback, nullptr)) callback();
+}
+
+void RemoteConfigPopupsManager::InterstitialClosed() {
+    InvokeMoment(GameMoment::after_ad);
 }
 
 }  // namespace Quenzibo

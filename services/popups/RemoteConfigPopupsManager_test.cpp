@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Engine.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -14,76 +16,18 @@
 #include "services/analytics/FirebaseManager.hpp"
 #include "services/popups/ButtonForceOpenRemoteConfigPopup.hpp"
 #include "services/popups/EnableObjectsIfRemotePopup.hpp"
+#include "services/testing/AdsRig.hpp"
 #include "services/testing/PopupRig.hpp"
+#include "services/testing/SchedulerRig.hpp"
 
 using namespace Quenzibo;
 using Quenzibo::test::PopupRig;
 using Moment = RemoteConfigPopup::GameMoment;
 using Manager = RemoteConfigPopupsManager;
+using Strings = std::vector<std::string>;
 
 namespace {
-// The app-wide services of a run (analytics, popups, the scheduler) on a persistent object, in a build
-// of "Startup" (where the session counts), "LoadingScene", "MainMenu" and "Game". Remote popups made
-// with Add live on the persistent object too.
-struct Scheduler {
-    engine::test::Harness& h;
-    PopupRig rig;
-    Manager* manager = nullptr;
-    engine::GameObject* services = nullptr;
-    std::function<void(Scheduler&)> extra;
-
-    Scheduler(engine::test::Harness& harness, const std::string& remotePopups,
-              std::function<void(Scheduler&)> more = {})
-        : h(harness), extra(std::move(more)) {
-        std::string remote =
-            remotePopups.empty() ? "" : R"(, "remoteConfig": {"popups": )" + remotePopups + "}";
-        sdk::Platform::Start(sdk::test::TestProfile(
-            R"({"analytics": {"dependencySeconds": 0, "fetchSeconds": 0})" + remote + "}"));
-        auto empty = [] {};
-        engine::SceneManager::SetBuildList({{"Startup", [this] { BuildServices(); }},
-                                            {"LoadingScene", empty},
-                                            {"MainMenu", empty},
-                                            {"Game", empty}});
-        engine::SceneManager::LoadScene(0);
-    }
-
-    void BuildServices() {
-        if (services) return;  // they outlive the first visit
-        services = engine::GameObject::Create("Services");
-        engine::GameObject::DontDestroyOnLoad(services);
-        services->AddComponent<FirebaseManager>();
-        services->AddComponent<EventManager>();
-        rig.AddManager();
-        manager = services->AddComponent<Manager>();
-        manager->appStartTargetScene = "Startup";
-        manager->menuSceneName = "MainMenu";
-        manager->ignoredSceneNames = {"LoadingScene"};
-        if (extra) extra(*this);
-    }
-
-    RemoteConfigPopup* Add(const std::string& name, int priority) {
-        Popup* popup = rig.AddPopup(name, -1, {0, 0, 100, 100}, services);
-        auto* remote = popup->gameObject()->AddComponent<RemoteConfigPopup>();
-        remote->_popup = popup;
-        remote->_popupName = name;
-        remote->_priority = priority;
-        return remote;
-    }
-
-    // Until the remote values have been read and the session counted.
-    void Ready() {
-        ASSERT_TRUE(h.StepUntil([&] { return manager->popupInfoRead(); }, 2));
-    }
-
-    static int Sent(const std::string& id, const std::string& moment) {
-        int n = 0;
-        for (auto& e : sdk::test::Recorded(sdk::Analytics::kEventsFile))
-            if (e.value("name", "") == Manager::EVENT_NAME && e["parameters"]["id"] == id &&
-                e["parameters"]["moment"] == moment)
-                ++n;
-        return n;
-    }
-};
+using Quenzibo::test::Scheduler;
 
 std::string OnePopup(const std::string& name, const std::string& conditions) {
     return R"({"popups": [{"name": ")" + name + R"(", "anyConditions": [)" + conditions + "]}]}";
@@ -373,4 +317,62 @@ TEST(RemoteCounters, PlayTimeCountsEachStretchOnceAcrossPausesAndTheQuit) {
     engine::Engine::Shutdown();  // a pause and then the quit: two saves with no return in between
     EXPECT_NEAR(engine::Prefs::GetFloat(Manager::PLAYED_TIME_PPKEY), played + 5, 0.1f);
     EXPECT_EQ(engine::Prefs::GetInt(Manager::GAMES_PLAYED_PPKEY), 2);
+}
+
+namespace {
+// The scheduler with the ads service and one popup registered for the before-interstitial moment.
+struct BeforeAd : ::testing::Test {
+    engine::test::Harness h;
+    Quenzibo::test::AdsRig adsRig;
+    RemoteConfigPopup *beforeAd = nullptr, *afterAd = nullptr;
+    std::optional<Scheduler> s;
+    std::vector<std::string> journal;
+
+    void SetUp() override {
+        s.emplace(h,
+                  R"({"popups": [{"name": "BeforeAd", "anyConditions": [{"game_moment": "before_ad"}]},
+                                 {"name": "AfterAd", "anyConditions": [{"game_moment": "after_ad"}]}]})",
+                  [&](Scheduler& r) {
+                      adsRig.Add(r.services);
+                      beforeAd = r.Add("BeforeAd", 2);
+                      afterAd = r.Add("AfterAd", 1);
+                  });
+        s->Ready();
+        adsRig.LoadInterstitial(h);
+        afterAd->popup()->OnOpen.Add([this] { journal.push_back("after_ad popup"); });
+    }
+};
+}  // namespace
+
+TEST_F(BeforeAd, APopupOpenedBeforeTheAdHoldsItBackUntilItCloses) {
+    EXPECT_EQ(s->manager->BeforeInterstitial([&] { journal.push_back("callback"); }), 1);
+    EXPECT_TRUE(beforeAd->popup()->isOpen());
+    EXPECT_EQ(Scheduler::Sent("BeforeAd", "before_ad"), 1);
+    EXPECT_TRUE(adsRig.network->Take().empty()) << "no ad while the popup is open";
+    beforeAd->popup()->Close();
+    EXPECT_EQ(adsRig.network->Take(), (Strings{"Show INTERSTITIAL"}));
+    EXPECT_TRUE(journal.empty());
+    adsRig.CloseInterstitial();
+    EXPECT_EQ(journal, (Strings{"after_ad popup", "callback"})) << "the after-ad moment comes first";
+    EXPECT_EQ(Scheduler::Sent("AfterAd", "after_ad"), 1);
+}
+
+TEST_F(BeforeAd, AFailedShowStillRunsTheCallback) {
+    s->manager->BeforeInterstitial([&] { journal.push_back("callback"); });
+    beforeAd->popup()->Close();
+    adsRig.FailInterstitialShow();
+    EXPECT_EQ(journal, (Strings{"callback"}));
+    afterAd->popup()->Open();
+    afterAd->popup()->Close();
+    EXPECT_EQ(journal.size(), 2u) << "the callback ran once";
+}
+
+TEST_F(BeforeAd, WhenNoPopupOpensTheFlowStaysArmedUntilARegisteredPopupNextCloses) {
+    beforeAd->popup()->Open();  // already open: it does not qualify
+    EXPECT_EQ(s->manager->BeforeInterstitial([&] { journal.push_back("callback"); }), 0);
+    EXPECT_TRUE(adsRig.network->Take().empty());
+    beforeAd->popup()->Close();
+    EXPECT_EQ(adsRig.network->Take(), (Strings{"Show INTERSTITIAL"}));
+    adsRig.CloseInterstitial();
+    EXPECT_EQ(journal.back(), "callback");
 }

@@ -1,5 +1,6 @@
 #include "services/scenes/SceneLoader.hpp"
 
+#include "ads/core/AdsManager.hpp"
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "services/scenes/LoadingScreen.hpp"
@@ -26,6 +27,26 @@ bool SceneLoader::LoadScene(const std::string& sceneName) {
     _currentLoadingScene = sceneName;
     StartLoad();
     return true;
+}
+
+bool SceneLoader::LoadSceneAfterInterstitial(const std::string& sceneName) {
+    if (!Check(sceneName)) return false;
+    _currentLoadingScene = sceneName;
+    auto* ads = AdsManager::Instance();
+    if (!ads || !ads->WillInterstitialBeShown() || !ads->ShowInterstitialAd()) {
+        StartLoad();
+        return true;
+    }
+    if (loadRoutine_) StopCoroutine(loadRoutine_);
+    loadRoutine_ = StartCoroutine(LoadAfterInterstitial(ads));
+    return true;
+}
+
+// A show that fails ends the wait as a close does, so the child is never left waiting for a scene.
+engine::Routine SceneLoader::LoadAfterInterstitial(AdsManager* ads) {
+    co_await ads->interstitial().WaitForShowEnd();
+    loadRoutine_ = {};
+    StartLoad();
 }
 
 void SceneLoader::StartLoad() {
@@ -106,11 +127,4 @@ void SceneLoader::OnDestroy() {
     engine::SceneManager::sceneLoaded.Remove(this, &SceneLoader::SceneArrived);
 }
 
-}  // namespace Quenzibo
-
-namespace Quenzibo {
-// TEMPORARY until the ads service lands.
-bool SceneLoader::LoadSceneAfterInterstitial(const std::string& sceneName) {
-    return LoadScene(sceneName);
-}
 }  // namespace Quenzibo

@@ -16,6 +16,7 @@
 
 namespace Quenzibo {
 
+class AdsManager;
 class LoadingScreen;
 
 class SceneLoader : public Singleton<SceneLoader> {
@@ -48,6 +49,7 @@ class SceneLoader : public Singleton<SceneLoader> {
     bool Check(const std::string& sceneName) const;
     void StartLoad();
     engine::Routine LoadRoutine(std::string sceneName);
+    engine::Routine LoadAfterInterstitial(AdsManager* ads);
     void SceneArrived(engine::SceneInfo scene, engine::LoadSceneMode mode);
     LoadingScreen* UseLoadingScreen(int index);
     LoadingScreen* ScreenInUse() const;

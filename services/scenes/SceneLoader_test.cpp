@@ -10,6 +10,7 @@
 #include "engine/ui/Text.hpp"
 #include "services/scenes/ButtonLoadScene.hpp"
 #include "services/scenes/LoadingScreen.hpp"
+#include "services/testing/AdsRig.hpp"
 #include "services/testing/SceneRig.hpp"
 
 using namespace Quenzibo;
@@ -194,4 +195,47 @@ TEST_F(Loading, AButtonLoadsItsScene) {
     EXPECT_EQ(changes, (Strings{">B"}));
     ASSERT_TRUE(h.StepUntil([&] { return Idle(); }, 5));
     EXPECT_EQ(SceneRig::Active(), "B");
+}
+
+namespace {
+struct AfterInterstitial : Loading {
+    Quenzibo::test::AdsRig adsRig;
+    void Build() {
+        Start([&](SceneRig& r) { adsRig.Add(r.services); });
+        adsRig.LoadInterstitial(h);
+    }
+};
+}  // namespace
+
+TEST_F(AfterInterstitial, TheLoadWaitsForTheInterstitialToCloseAndRefusesTheSameSceneMeanwhile) {
+    Build();
+    ASSERT_TRUE(adsRig.ads->WillInterstitialBeShown());
+    EXPECT_TRUE(rig.loader->LoadSceneAfterInterstitial("A"));
+    EXPECT_EQ(adsRig.network->Take(), (Strings{"Show INTERSTITIAL"}));
+    h.StepSeconds(2);
+    EXPECT_TRUE(changes.empty()) << "nothing loads while the ad shows";
+    EXPECT_FALSE(rig.loader->LoadScene("A"));
+    EXPECT_TRUE(h.log.Contains("Loading scene that is currently being loaded: A"));
+    adsRig.CloseInterstitial();
+    ASSERT_TRUE(h.StepUntil([&] { return Idle(); }, 5));
+    EXPECT_EQ(changes, (Strings{">A"}));
+    EXPECT_EQ(SceneRig::Active(), "A");
+}
+
+TEST_F(AfterInterstitial, AFailedShowLetsTheLoadGoOn) {
+    Build();
+    ASSERT_TRUE(rig.loader->LoadSceneAfterInterstitial("A"));
+    h.Step();
+    adsRig.FailInterstitialShow();
+    ASSERT_TRUE(h.StepUntil([&] { return Idle(); }, 5));
+    EXPECT_EQ(SceneRig::Active(), "A");
+}
+
+TEST_F(AfterInterstitial, WithoutAnInterstitialToShowTheLoadStartsAtOnce) {
+    Start([&](SceneRig& r) { adsRig.Add(r.services); });
+    EXPECT_FALSE(adsRig.ads->WillInterstitialBeShown());
+    EXPECT_TRUE(rig.loader->LoadSceneAfterInterstitial("B"));
+    EXPECT_EQ(changes, (Strings{">B"}));
+    auto calls = adsRig.network->Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "Show INTERSTITIAL"), 0);
 }
