@@ -187,43 +187,34 @@ TEST_F(AppRun, TheShellsServicesAreAppWide) {
     EXPECT_FALSE(transitioner->IsOnTransition());
 }
 
-// The app's start-up scene and menu from its build list, on the app's own services (with a scene loader
-// and an empty loading scene until the app has its own): the start-up scene opens the menu under the
-// first cover once consent has passed.
-TEST_F(AppRun, TheStartUpSceneOpensTheMenuUnderACoverOnceConsentHasPassed) {
+// The app as it starts: the splash opens the start-up scene at build index 1, which opens the menu
+// under the first cover, shown at once, once consent has passed.
+TEST_F(AppRun, FromTheSplashThroughTheStartUpSceneToTheMenuUnderACover) {
     sdk::Platform::Start(sdk::DeviceProfile::Default());
     RegisterAppTemplates();
-    auto scenes = BuildList();
-    auto entry = [&](const std::string& name) {
-        auto it = std::find_if(scenes.begin(), scenes.end(), [&](auto& e) { return e.name == name; });
-        EXPECT_NE(it, scenes.end()) << name;
-        return it != scenes.end() ? *it : engine::SceneEntry{name, [] {}};
-    };
-    ASSERT_GE(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1].name, "SystemsLoaderScene") << "the splash opens build index 1";
-    engine::SceneManager::SetBuildList({{"Splash",
-                                         [] {
-                                             AddAppServicesInstancer();
-                                             auto* loader = engine::GameObject::Create("SceneLoader");
-                                             engine::GameObject::DontDestroyOnLoad(loader);
-                                             loader->AddComponent<Quenzibo::SceneLoader>();
-                                         }},
-                                        entry("SystemsLoaderScene"),
-                                        {"LoadingScene", [] {}},
-                                        entry("MainMenu")});
+    engine::SceneManager::SetBuildList(BuildList());
+    ASSERT_EQ(engine::SceneManager::NameOf(1), "SystemsLoaderScene");
+    std::vector<std::string> activated;
+    engine::SceneManager::activeSceneChanged.Add(
+        [&](engine::SceneInfo, engine::SceneInfo now) { activated.push_back(now.name); });
     engine::SceneManager::LoadScene(0);
+    // The start-up scene creates the app-wide services.
+    ASSERT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene()->buildIndex() == 1; }, 10));
     h.Step();
-    engine::SceneManager::LoadScene(1);
     auto* transitioner = Tumblewick::SceneTransitioner::Instance();
+    auto* loader = Quenzibo::SceneLoader::Instance();
     ASSERT_NE(transitioner, nullptr);
+    ASSERT_NE(loader, nullptr);
     bool covered = false;
-    Quenzibo::SceneLoader::Instance()->OnSceneChange.Add([&](std::string, std::string next) {
+    loader->OnSceneChange.Add([&](std::string, std::string next) {
         covered = next == "MainMenu" && transitioner->IsOnTransition() &&
                   transitioner->currentAnimation() == transitioner->_transitions.front().get();
     });
-    ASSERT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene()->name() == "MainMenu"; }, 10));
+    ASSERT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene()->name() == "MainMenu"; }, 20));
+    EXPECT_EQ(activated,
+              (std::vector<std::string>{"Splash", "SystemsLoaderScene", "LoadingScene", "MainMenu"}));
     EXPECT_TRUE(h.log.Contains("[ConsentManager] Manual Consent Initialization"));
     EXPECT_TRUE(covered);
     ASSERT_TRUE(h.StepUntil([&] { return !transitioner->IsOnTransition(); }, 5));
-    EXPECT_NE(engine::GameObject::Find("Games"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("GamesScroll"), nullptr);
 }

@@ -15,7 +15,11 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "games/shapesorter/ShapeSorterScene.hpp"
+#include "services/scenes/LoadingSceneBuilder.hpp"
+#include "services/scenes/SceneLoader.hpp"
+#include "services/scenes/SplashSceneBuilder.hpp"
 #include "shell/menu/MainMenuScene.hpp"
+#include "shell/menu/PlaceholderMenuScene.hpp"
 #include "shell/startup/SystemsLoaderScene.hpp"
 
 namespace Tumblewick::App {
@@ -66,14 +70,22 @@ void BuildPlayground() {
 }
 }  // namespace
 
+// The splash first; at index 1 the start-up scene, which opens the menu; "LoadingScene" for every load
+// through the scene loader; the playground stays reachable by name.
 std::vector<SceneEntry> BuildList() {
     return {
+        {"Splash", Quenzibo::BuildSplashScene},
         {Tumblewick::kSystemsLoaderSceneName,
          [] {
              AddAppServicesInstancer();
              BuildSystemsLoaderScene();
          }},
-        {"MainMenu",
+        {Quenzibo::SceneLoader::LOADING_SCENE_NAME,
+         [] {
+             AddAppServicesInstancer();
+             Quenzibo::BuildLoadingScene();
+         }},
+        {Menu::kMainMenuSceneName,
          [] {
              AddAppServicesInstancer();
              Menu::BuildMainMenuScene();
