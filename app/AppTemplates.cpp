@@ -34,6 +34,11 @@
 #include "services/rate/RateNativo.hpp"
 #include "services/scenes/DataSaver.hpp"
 #include "services/scenes/SceneLoader.hpp"
+#include "shell/audio/TWAudioManager.hpp"
+#include "shell/catalog/EventsLauncher.hpp"
+#include "shell/catalog/GameDataAssets.hpp"
+#include "shell/catalog/GameDataGestor.hpp"
+#include "shell/transitions/SceneTransitionerTemplate.hpp"
 
 namespace Tumblewick::App {
 namespace {
@@ -90,12 +95,12 @@ void FillConsent(GameObject* go) {
     });
 }
 
-// The audio service with its sound library, two music sources (songs loop) for cross-fades, the plain
-// effects source and four pitched ones taken in turn.
+// The app's audio service with its sound library, two music sources (songs loop) for cross-fades, the
+// plain effects source, four pitched ones taken in turn and the voice line's source.
 void AddAudioService(GameObject* go) {
     auto* library = go->AddComponent<AudioLibrary>();
     library->_audioAssets = AudioLibrary::LoadAssets("audio/AudioLibrary");
-    auto* audio = go->AddComponent<AudioManager>();
+    auto* audio = go->AddComponent<Tumblewick::TWAudioManager>();
     audio->_audioLibrary = library;
     auto source = [go](const std::string& name, bool loop) {
         auto* s = GameObject::Create(name, go)->AddComponent<engine::AudioSource>();
@@ -107,6 +112,7 @@ void AddAudioService(GameObject* go) {
     audio->_sfxJuke = source("Sfx", false);
     for (int i = 0; i < 4; ++i)
         audio->_sfxPitchedJukes.push_back(source("SfxPitched" + std::to_string(i), false));
+    audio->_voiceJuke = source("Voice", false);
 }
 
 struct AppTemplate {
@@ -157,6 +163,12 @@ const std::vector<AppTemplate>& Templates() {
              go->AddComponent<DataSaver>();
          }},
         {"RateNativo", [](GameObject* go) { go->AddComponent<RateNativo>(); }},
+        {"GameDataGestor",
+         [](GameObject* go) {
+             go->AddComponent<Tumblewick::GameDataGestor>()->_gameDatas = Tumblewick::GameDataAssets();
+         }},
+        {"EventsLauncher", [](GameObject* go) { go->AddComponent<Tumblewick::EventsLauncher>(); }},
+        {"SceneTransitioner", [](GameObject* go) { Tumblewick::BuildSceneTransitioner(go); }},
     };
     return list;
 }

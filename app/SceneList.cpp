@@ -17,6 +17,8 @@
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
 #include "services/scenes/SplashSceneBuilder.hpp"
+#include "shell/menu/PlaceholderMenuScene.hpp"
+#include "shell/startup/SystemsLoaderScene.hpp"
 
 namespace Tumblewick::App {
 namespace {
@@ -66,15 +68,28 @@ void BuildPlayground() {
 }
 }  // namespace
 
-// The splash first; at index 1 the start-up scene (for now the playground, until the shell's own
-// start-up scene takes its place); "LoadingScene" for every load through the scene loader.
+// The splash first; at index 1 the start-up scene, which opens the menu; "LoadingScene" for every load
+// through the scene loader; the playground stays reachable by name.
 std::vector<SceneEntry> BuildList() {
-    return {{"Splash", Quenzibo::BuildSplashScene},
-            {"Playground", BuildPlayground},
-            {Quenzibo::SceneLoader::LOADING_SCENE_NAME, [] {
-                 AddAppServicesInstancer();
-                 Quenzibo::BuildLoadingScene();
-             }}};
+    return {
+        {"Splash", Quenzibo::BuildSplashScene},
+        {Tumblewick::kSystemsLoaderSceneName,
+         [] {
+             AddAppServicesInstancer();
+             BuildSystemsLoaderScene();
+         }},
+        {Quenzibo::SceneLoader::LOADING_SCENE_NAME,
+         [] {
+             AddAppServicesInstancer();
+             Quenzibo::BuildLoadingScene();
+         }},
+        {Menu::kMainMenuSceneName,
+         [] {
+             AddAppServicesInstancer();
+             Menu::BuildPlaceholderMenuScene();
+         }},
+        {"Playground", BuildPlayground},
+    };
 }
 
 }  // namespace Tumblewick::App

@@ -14,6 +14,7 @@
 #include "app/TreeDump.hpp"
 #include "engine/Rooms.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/CultureInfo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Log.hpp"
@@ -105,8 +106,10 @@ int main(int argc, char** argv) {
     engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR});
     engine::Application::SetHeadless(options.headless);
     engine::Application::SetVersion(TW_VERSION, "com.tumblewick.toddlergames");
-    if (const char* lang = std::getenv("LANG"))
+    if (const char* lang = std::getenv("LANG")) {
         engine::Application::SetSystemLanguage(engine::SystemLanguageFromLocale(lang));
+        engine::CultureInfo::SetCurrent(lang);
+    }
     if (options.seed) engine::Random::Seed(*options.seed);
     sdk::Platform::Start(*loaded.profile);
     RegisterAppTemplates();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Application.hpp"
+#include "engine/core/CultureInfo.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -68,6 +69,7 @@ void Engine::Reset() {
     SceneManager::Reset();
     Resources::ClearCache();
     Application::Reset();
+    CultureInfo::Reset();
     Time::Reset();
     paused = false;
 }

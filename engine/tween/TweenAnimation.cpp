@@ -8,11 +8,11 @@ namespace engine {
 TweenPtr& TweenAnimation::Ensure() {
     if (tween_ && tween_->IsActive()) return tween_;
     tween_.reset();
-    if (!animation) {
+    if (!animation && !animationTo) {
         Log::Warning("[TweenAnimation.Ensure] '" + name() + "' has no animation set");
         return tween_;
     }
-    tween_ = animation(gameObject(), duration);
+    tween_ = animationTo ? animationTo(gameObject(), endValue, duration) : animation(gameObject(), duration);
     if (!tween_) return tween_;
     tween_->SetDelay(delay)
         ->SetEase(ease)
@@ -57,6 +57,11 @@ void TweenAnimation::DOPlay() {
 void TweenAnimation::DOKill() {
     if (tween_) tween_->Kill();
     tween_.reset();
+}
+
+void TweenAnimation::SetEndValue(Vec3 value) {
+    endValue = value;
+    DOKill();
 }
 
 float TweenAnimation::totalDuration() const {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Event.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/tween/Tween.hpp"
 
 namespace engine {
@@ -16,6 +17,11 @@ class TweenAnimation : public Component {
     using Factory = std::function<TweenPtr(GameObject* object, float duration)>;
 
     Factory animation;
+    // For animations whose end value is a setting of their own (an off-screen position fitted to the
+    // canvas, say): used instead of `animation` when set, with `endValue`.
+    using TargetFactory = std::function<TweenPtr(GameObject* object, Vec3 endValue, float duration)>;
+    TargetFactory animationTo;
+    Vec3 endValue;
     float duration = 1;
     float delay = 0;
     Ease ease = Ease::OutQuad;
@@ -36,6 +42,8 @@ class TweenAnimation : public Component {
     void DOPause();
     void DOPlay();
     void DOKill();
+    // A new end value for `animationTo`: the tween made so far is dropped, so the next play uses it.
+    void SetEndValue(Vec3 value);
     // Delay plus every loop (the time a caller waits for it to finish); -1 while it loops for ever.
     float totalDuration() const;
     bool isPlaying() const;

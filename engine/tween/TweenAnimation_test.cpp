@@ -53,3 +53,25 @@ TEST(TweenAnimation, WithoutAnAnimationWarnsAndDoesNothing) {
     EXPECT_TRUE(h.log.Contains("has no animation set"));
     EXPECT_FALSE(anim->isPlaying());
 }
+
+TEST(TweenAnimation, AnEndValueSettingIsUsedAndANewOneRebuildsTheTween) {
+    test::Harness h;
+    TweenAnimation* anim = nullptr;
+    h.BuildScene([&] {
+        anim = GameObject::Create("cover")->AddComponent<TweenAnimation>();
+        anim->animationTo = [](GameObject* g, Vec3 to, float d) {
+            return DOLocalMove(g->transform(), to, d);
+        };
+        anim->endValue = {10, 0, 0};
+        anim->duration = 0.5f;
+        anim->autoPlay = false;
+    });
+    anim->DORestart();
+    h.StepSeconds(0.6f);
+    EXPECT_EQ(anim->transform()->localPosition(), Vec3(10, 0, 0));
+
+    anim->SetEndValue({0, -30, 0});
+    anim->DORestart();
+    h.StepSeconds(0.6f);
+    EXPECT_EQ(anim->transform()->localPosition(), Vec3(0, -30, 0));
+}

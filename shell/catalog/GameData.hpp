@@ -1,0 +1,47 @@
+// One mini-game as every place that shows, plays or opens it sees it: which game, its scene (also its
+// name in analytics and the stem of its first-play key), the text code of its name, its screenshot,
+// the picture and colours of the particles the menu emits for it, and its background song. Read-only
+// once made; shared by pointer.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/fx/ParticleSystem.hpp"
+#include "engine/render/Sprite.hpp"
+#include "shell/catalog/Game.hpp"
+
+namespace Tumblewick {
+
+class GameData {
+  public:
+    // What the asset is made from; pictures and the song are named and looked up on first use.
+    struct Fields {
+        Tumblewick::Game game = Tumblewick::Game::Airplane;
+        std::string sceneName;
+        std::string nameKey;
+        std::string screenshot;
+        std::string menuParticleSprite;
+        engine::MinMaxGradient menuParticleStartColor;
+        std::string backgroundSong;  // a resource path such as "Songs/market"; empty for none
+    };
+
+    explicit GameData(Fields fields) : fields_(std::move(fields)) {}
+
+    Tumblewick::Game Game() const { return fields_.game; }
+    const std::string& SceneName() const { return fields_.sceneName; }
+    const std::string& NameKey() const { return fields_.nameKey; }
+    std::shared_ptr<engine::Sprite> Screenshot() const;
+    std::shared_ptr<engine::Sprite> MenuParticleSprite() const;
+    const engine::MinMaxGradient& MenuParticleStartColor() const { return fields_.menuParticleStartColor; }
+    // Null when the game has no song (or its clip is missing, which is logged).
+    std::shared_ptr<engine::AudioClip> BackgroundSong() const;
+    const Fields& fields() const { return fields_; }
+
+  private:
+    Fields fields_;
+};
+
+using GameDataPtr = std::shared_ptr<const GameData>;
+
+}  // namespace Tumblewick

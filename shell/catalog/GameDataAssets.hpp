@@ -1,0 +1,14 @@
+// The ten games' catalogue entries, in catalogue order (the order of the Game enumeration): the data the
+// app-wide catalogue, the menu and each game's scene share.
+#pragma once
+#include <vector>
+
+#include "shell/catalog/GameData.hpp"
+
+namespace Tumblewick {
+
+const std::vector<GameDataPtr>& GameDataAssets();
+// The entry of `game`; null (logged) for a value outside the enumeration.
+GameDataPtr GameDataOf(Game game);
+
+}  // namespace Tumblewick
