@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/SceneCanvas.hpp"
 #include "engine/ui/UIParticleRenderer.hpp"
 #include "games/shapesorter/ShapeSorter_Manager.hpp"
 #include "shell/catalog/EventsLauncher.hpp"
@@ -118,13 +119,7 @@ ParticleSystem* MakeSparkles(GameObject* parent, int index) {
 }  // namespace
 
 void BuildShapeSorterScene() {
-    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::Hex(0xE8F6FF);
-    GameObject* canvas = CreateUIObject("Canvas", nullptr);
-    canvas->AddComponent<Canvas>();
-    auto* scaler = canvas->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 1;
+    GameObject* canvas = CreateSceneCanvas("Canvas", Color::Hex(0xE8F6FF));
 
     GameObject* board = Place("Board", canvas, {0.5f, 0.66f}, {1060, 250});
     auto* boardImage = board->AddComponent<Image>();

@@ -8,20 +8,16 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/SceneCanvas.hpp"
 #include "services/popups/PopupLook.hpp"
 
 namespace Quenzibo {
 using namespace PopupLook;
 
 void BuildLoadingScene() {
-    engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->backgroundColor =
-        engine::Color::Hex(0xE1F5FE);
-    auto* canvas = engine::CreateUIObject("LoadingCanvas", nullptr);
-    canvas->AddComponent<engine::Canvas>();
-    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = kReference;
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    auto* canvas = engine::CreateSceneCanvas("LoadingCanvas", engine::Color::Hex(0xE1F5FE), kReference);
+    canvas->GetComponent<engine::CanvasScaler>()->screenMatchMode =
+        engine::CanvasScaler::ScreenMatchMode::Expand;
     auto* sky = engine::CreateUIObject("Sky", canvas);
     Stretch(sky, {0, 0}, {1, 1});
     sky->AddComponent<engine::Image>()->setSprite("sky");

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/SceneCanvas.hpp"
 #include "engine/ui/Text.hpp"
 #include "services/popups/PopupLook.hpp"
 #include "services/scenes/Splash_Plimsy.hpp"
@@ -32,14 +33,9 @@ std::shared_ptr<engine::AnimatorController> BadgeMotion() {
 }  // namespace
 
 void BuildSplashScene() {
-    engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->backgroundColor =
-        engine::Color::Hex(0xFFF3E0);
-    auto* canvas = engine::CreateUIObject("SplashCanvas", nullptr);
-    canvas->AddComponent<engine::Canvas>();
-    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = kReference;
-    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    auto* canvas = engine::CreateSceneCanvas("SplashCanvas", engine::Color::Hex(0xFFF3E0), kReference);
+    canvas->GetComponent<engine::CanvasScaler>()->screenMatchMode =
+        engine::CanvasScaler::ScreenMatchMode::Expand;
     auto* sky = engine::CreateUIObject("Sky", canvas);
     Stretch(sky, {0, 0}, {1, 1});
     sky->AddComponent<engine::Image>()->setSprite("splash_sky");

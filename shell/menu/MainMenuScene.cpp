@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/SceneCanvas.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIParticleRenderer.hpp"
@@ -118,13 +119,7 @@ ParticleSystem* Particles(GameObject* parent, const std::string& name, Vec2 anch
 }  // namespace
 
 void BuildMainMenuScene() {
-    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::Hex(0xDFF3FF);
-    GameObject* canvas = CreateUIObject("Canvas", nullptr);
-    canvas->AddComponent<Canvas>();
-    auto* scaler = canvas->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1280, 720};
-    scaler->matchWidthOrHeight = 1;
+    GameObject* canvas = CreateSceneCanvas("Canvas", Color::Hex(0xDFF3FF));
 
     GameObject* sky = CreateUIObject("Sky", canvas);
     RectTransform::Of(sky)->setAnchors({0, 0}, {1, 1});
