@@ -4,6 +4,8 @@
 #include "engine/tween/Sequence.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Log.hpp"
 #include "engine/tween/TweenManager.hpp"
@@ -59,6 +61,15 @@ bool Sequence::Adoptable(const TweenPtr& tween, const char* method) const {
     return true;
 }
 
+namespace {
+// The sequence's length in single precision, never below `end`: rounded down, the last item would
+// stop an instant short of its own end and never complete.
+float Covering(double end) {
+    float length = static_cast<float>(end);
+    return length < end ? std::nextafter(length, std::numeric_limits<float>::infinity()) : length;
+}
+}  // namespace
+
 void Sequence::Place(double at, TweenPtr tween, TweenCallback callback) {
     double end = at;
     if (tween) {
@@ -75,12 +86,12 @@ void Sequence::Place(double at, TweenPtr tween, TweenCallback callback) {
     auto after = std::upper_bound(items_.begin(), items_.end(), at,
                                   [](double t, const Item& item) { return t < item.start; });
     items_.insert(after, Item{at, std::move(tween), std::move(callback)});
-    duration_ = static_cast<float>(std::max<double>(duration_, end));
+    duration_ = Covering(std::max<double>(duration_, end));
 }
 
 void Sequence::Shift(double seconds) {
     for (auto& item : items_) item.start += seconds;
-    duration_ = static_cast<float>(duration_ + seconds);
+    duration_ = Covering(duration_ + seconds);
 }
 
 SequencePtr Sequence::Append(TweenPtr tween) {

@@ -211,6 +211,27 @@ TEST_F(SequenceTest, NestedSequencesAreDrivenByTheirParentAcrossLoops) {
     EXPECT_EQ(y, 1);
 }
 
+TEST_F(SequenceTest, ANestedSequenceAtTheEndCompletesWhenItsParentDoes) {
+    // Single-precision lengths whose sum, taken back off the end, comes out short of the last one.
+    for (float wait : {0.5f, 1.0f, 1.5f, 1.6f, 2.0f, 2.7f}) {
+        SCOPED_TRACE(wait);
+        float x = 0, y = 0;
+        int innerDone = 0, outerDone = 0;
+        auto inner = Sequence::Create();
+        inner->Append(FloatTo(y, 1, 0.3f));
+        inner->OnComplete([&] { ++innerDone; });
+        auto outer = Sequence::Create();
+        outer->Append(FloatTo(x, 1, 0.4f));
+        outer->AppendInterval(wait);
+        outer->Append(inner);
+        outer->OnComplete([&] { ++outerDone; });
+        Frames(600, 1.0f / 60);
+        EXPECT_EQ(outerDone, 1);
+        EXPECT_EQ(innerDone, 1);
+        EXPECT_EQ(y, 1);
+    }
+}
+
 TEST_F(SequenceTest, SequenceEaseShapesItsWholeTimeline) {
     float x = 0;
     auto sequence = Sequence::Create();

@@ -74,18 +74,27 @@ PopupSkin::Parts PopupSkin::Build(const std::string& name, GameObject* parent, V
     return parts;
 }
 
-engine::Button* PopupSkin::RoundButton(const std::string& name, GameObject* parent,
-                                       const std::string& emojiSprite, Color disc, Vec2 anchor, Vec2 offset,
-                                       float diameter) {
+GameObject* PopupSkin::Disc(const std::string& name, GameObject* parent, const std::string& emojiSprite,
+                            Color disc, Vec2 anchor, Vec2 offset, float diameter) {
     GameObject* go = Anchored(name, parent, anchor, {diameter, diameter}, offset);
     auto* background = go->AddComponent<engine::Image>();
     background->setSprite("button_disc");
     background->color = disc;
+    background->raycastTarget = false;
     GameObject* icon = engine::CreateUIObject(name + "Icon", go, {diameter * 0.62f, diameter * 0.62f});
     auto* picture = icon->AddComponent<engine::Image>();
     picture->setSprite(emojiSprite);
     picture->preserveAspect = true;
     picture->raycastTarget = false;
+    return go;
+}
+
+engine::Button* PopupSkin::RoundButton(const std::string& name, GameObject* parent,
+                                       const std::string& emojiSprite, Color disc, Vec2 anchor, Vec2 offset,
+                                       float diameter) {
+    GameObject* go = Disc(name, parent, emojiSprite, disc, anchor, offset, diameter);
+    auto* background = go->GetComponent<engine::Image>();
+    background->raycastTarget = true;
     auto* button = go->AddComponent<engine::Button>();
     button->targetGraphic = background;
     return button;

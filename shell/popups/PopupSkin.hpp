@@ -43,8 +43,12 @@ class PopupSkin {
         popup->_popupAnimations = parts.animations;
         return popup;
     }
-    // A big round button of `diameter` with a coloured disc and an emoji picture on it, at `anchor`
-    // (0 to 1 in the parent) shifted by `offset`.
+    // A coloured disc of `diameter` with an emoji picture on it, at `anchor` (0 to 1 in the parent)
+    // shifted by `offset`; it takes no touches of its own.
+    static engine::GameObject* Disc(const std::string& name, engine::GameObject* parent,
+                                    const std::string& emojiSprite, engine::Color disc, engine::Vec2 anchor,
+                                    engine::Vec2 offset = {}, float diameter = kButtonDiameter);
+    // The same disc as a big round button.
     static engine::Button* RoundButton(const std::string& name, engine::GameObject* parent,
                                        const std::string& emojiSprite, engine::Color disc,
                                        engine::Vec2 anchor, engine::Vec2 offset = {},

@@ -1,0 +1,12 @@
+// The in-game overlay as every game scene places it above its game: a big round home button in the
+// top-left corner, the right-answer star with its chime, a large centred text line, the celebration,
+// the recommendation popup and the tutorial hand the game uses.
+#pragma once
+#include "shell/game/InGameUIManager.hpp"
+
+namespace Tumblewick::Games {
+
+// A new overlay at the root of the scene being built; call it from a game scene's builder.
+InGameUIManager* BuildInGameUI();
+
+}  // namespace Tumblewick::Games
