@@ -13,6 +13,7 @@
 #include "ads/reporting/RemoteAdsConfigurationSetter.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "sdk/Platform.hpp"
 #include "services/analytics/EventManager.hpp"
@@ -28,6 +29,11 @@
 #include "services/init/UniqueNamedObjectInstancer.hpp"
 #include "services/localization/Localization.hpp"
 #include "services/localization/LocalizedAssets.hpp"
+#include "services/popups/RemoteConfigPopupsManager.hpp"
+#include "services/popups/StandardPopups.hpp"
+#include "services/rate/RateNativo.hpp"
+#include "services/scenes/DataSaver.hpp"
+#include "services/scenes/SceneLoader.hpp"
 #include "shell/audio/TWAudioManager.hpp"
 #include "shell/catalog/EventsLauncher.hpp"
 #include "shell/catalog/GameDataAssets.hpp"
@@ -142,6 +148,21 @@ const std::vector<AppTemplate>& Templates() {
         {"AudioManager", AddAudioService},
         {"AdsManager", FillAds},
         {"ConsentManager", FillConsent},
+        {"PopupManager", [](GameObject* go) { BuildPopupManager(go); }},
+        {"RemoteConfigPopupsManager",
+         [](GameObject* go) {
+             auto* scheduler = go->AddComponent<RemoteConfigPopupsManager>();
+             // The session counts in the start-up scene: the splash is never active when this starts.
+             scheduler->appStartTargetScene = engine::SceneManager::NameOf(1);
+             scheduler->menuSceneName = "MainMenu";
+             scheduler->ignoredSceneNames = {SceneLoader::LOADING_SCENE_NAME};
+         }},
+        {"SceneLoader",
+         [](GameObject* go) {
+             go->AddComponent<SceneLoader>();
+             go->AddComponent<DataSaver>();
+         }},
+        {"RateNativo", [](GameObject* go) { go->AddComponent<RateNativo>(); }},
         {"GameDataGestor",
          [](GameObject* go) {
              go->AddComponent<Tumblewick::GameDataGestor>()->_gameDatas = Tumblewick::GameDataAssets();

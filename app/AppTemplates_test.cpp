@@ -1,4 +1,5 @@
 #include "app/AppTemplates.hpp"
+#include "app/SceneList.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Json.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/testing/Harness.hpp"
 #include "sdk/Analytics.hpp"
@@ -27,6 +29,7 @@
 #include "services/init/UniqueNamedObject.hpp"
 #include "services/localization/Localization.hpp"
 #include "services/localization/LocalizedAssets.hpp"
+#include "services/scenes/SceneLoader.hpp"
 #include "shell/audio/TWAudioManager.hpp"
 #include "shell/catalog/EventsLauncher.hpp"
 #include "shell/catalog/GameDataGestor.hpp"
@@ -182,4 +185,36 @@ TEST_F(AppRun, TheShellsServicesAreAppWide) {
     EXPECT_EQ(transitioner->_transitions.size(), 4u);
     EXPECT_EQ(transitioner->gameObject()->scene(), engine::World::Get().persistentScene());
     EXPECT_FALSE(transitioner->IsOnTransition());
+}
+
+// The app as it starts: the splash opens the start-up scene at build index 1, which opens the menu
+// under the first cover, shown at once, once consent has passed.
+TEST_F(AppRun, FromTheSplashThroughTheStartUpSceneToTheMenuUnderACover) {
+    sdk::Platform::Start(sdk::DeviceProfile::Default());
+    RegisterAppTemplates();
+    engine::SceneManager::SetBuildList(BuildList());
+    ASSERT_EQ(engine::SceneManager::NameOf(1), "SystemsLoaderScene");
+    std::vector<std::string> activated;
+    engine::SceneManager::activeSceneChanged.Add(
+        [&](engine::SceneInfo, engine::SceneInfo now) { activated.push_back(now.name); });
+    engine::SceneManager::LoadScene(0);
+    // The start-up scene creates the app-wide services.
+    ASSERT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene()->buildIndex() == 1; }, 10));
+    h.Step();
+    auto* transitioner = Tumblewick::SceneTransitioner::Instance();
+    auto* loader = Quenzibo::SceneLoader::Instance();
+    ASSERT_NE(transitioner, nullptr);
+    ASSERT_NE(loader, nullptr);
+    bool covered = false;
+    loader->OnSceneChange.Add([&](std::string, std::string next) {
+        covered = next == "MainMenu" && transitioner->IsOnTransition() &&
+                  transitioner->currentAnimation() == transitioner->_transitions.front().get();
+    });
+    ASSERT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene()->name() == "MainMenu"; }, 20));
+    EXPECT_EQ(activated,
+              (std::vector<std::string>{"Splash", "SystemsLoaderScene", "LoadingScene", "MainMenu"}));
+    EXPECT_TRUE(h.log.Contains("[ConsentManager] Manual Consent Initialization"));
+    EXPECT_TRUE(covered);
+    ASSERT_TRUE(h.StepUntil([&] { return !transitioner->IsOnTransition(); }, 5));
+    EXPECT_NE(engine::GameObject::Find("GamesScroll"), nullptr);
 }

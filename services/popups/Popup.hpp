@@ -51,8 +51,6 @@ class Popup : public engine::Component {
   protected:
     virtual void OpenAnimation() { OnOpenAnimation.Invoke(); }
     virtual void CloseAnimation() { OnCloseAnimation.Invoke(); }
-    void RemoveOnOpenActions() { OnOpen.Clear(); }
-    void RemoveOnCloseActions() { OnClose.Clear(); }
 
   private:
     bool _isOpen = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/anim/Animator.hpp"
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -136,14 +135,6 @@ void PopupManager::CloseTopFromUser() {
     if (popupStack.empty()) return;
     Popup* top = popupStack.back().get();
     if (top && top->_canCloseWithBackButton) top->Close();
-}
-
-void PopupManager::SetOpenAnimatorBoolToTrue(engine::Animator* animator) {
-    if (animator) animator->SetBool("open", true);
-}
-
-void PopupManager::SetOpenAnimatorBoolToFalse(engine::Animator* animator) {
-    if (animator) animator->SetBool("open", false);
 }
 
 void PopupManager::Awake() {

@@ -255,13 +255,14 @@ TEST(ExitPanelTest, TheBackKeyAsksBeforeQuittingButNotWhenItClosesAPopup) {
     Popup *other = nullptr, *confirm = nullptr;
     ExitPanel* panel = nullptr;
     h.BuildScene([&] {
+        // Made before the manager, the confirmation still looks at the back key after it.
+        panel = engine::GameObject::Create("ExitPanel")->AddComponent<ExitPanel>();
         rig.AddManager();
         other = rig.AddPopup("Other");
         confirm = rig.AddPopup("Confirm", -1, {0, 0, 300, 300});
         auto* yes =
             engine::CreateUIObject("Yes", confirm->gameObject()->FindChild("ConfirmPanel"), {100, 100});
         yes->AddComponent<engine::Image>();
-        panel = engine::GameObject::Create("ExitPanel")->AddComponent<ExitPanel>();
         panel->_popup = confirm;
         panel->exitButton = yes->AddComponent<engine::Button>();
     });

@@ -152,7 +152,6 @@ int RemoteConfigPopupsManager::BackToMenu() {
 }
 
 int RemoteConfigPopupsManager::InvokeMoment(GameMoment moment) {
-    _lastMoment = moment;
     OnMoment[static_cast<int>(moment)].Invoke(moment);
     int count = static_cast<int>(popupsConditionMet.size());
     if (count == 0) return 0;

@@ -38,7 +38,6 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
     // Scene-set.
     std::string remoteKey = "popups";
     std::string _defaultJsonResourceName_android = "PopUp_Conditions_DEFAULT_android";
-    std::string _defaultJsonResourceName_ios = "PopUp_Conditions_DEFAULT_iOS";
     bool manualAppStartMoment = false;
     std::string appStartTargetScene;  // empty: the build's first scene
     std::string menuSceneName;
@@ -54,12 +53,10 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
     const std::string& defaultJsonResource() const { return _defaultJsonResourceName_android; }
     bool isPopUpInfoReady() const { return _isPopUpInfoReady; }
     bool popupInfoRead() const { return _popupInfoRead; }
-    const PopupConfigDataContainer& popupConditionsContainer() const { return _popupConditionsContainer; }
     int sessionCount() const { return _sessionCount; }
     double sessionTotalSeconds() const;
     float sessionTotalMinutes() const { return static_cast<float>(sessionTotalSeconds() / 60); }
     int gamesPlayedCount() const { return _gamesPlayedCount; }
-    GameMoment lastMoment() const { return _lastMoment; }
 
     // Each answers how many registered popups qualified at the moment.
     int GameFinished(int addCount = 1);
@@ -102,7 +99,6 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
     bool initialized_ = false;
     std::map<std::string, engine::Handle<RemoteConfigPopup>> popupDic;
     std::vector<engine::Handle<RemoteConfigPopup>> popupsConditionMet;  // highest priority first
-    GameMoment _lastMoment = GameMoment::none;
 
     std::function<void()> interstitialClosedCallback;
     bool _showInterstitialOnClose = false;

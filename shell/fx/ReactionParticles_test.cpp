@@ -25,7 +25,8 @@ TEST(ReactionParticles, EachBurstShowsOneRandomPictureOfTheList) {
         ps->emission.bursts = {{0, 6}};
         reaction = go->AddComponent<ReactionParticles>();
         reaction->_particles = ps;
-        reaction->_possibleReactionSprites = Tumblewick::Pictures::Get(std::vector<std::string>{"star_gold", "heart_pink", "apple"});
+        reaction->_possibleReactionSprites =
+            Tumblewick::Pictures::Get(std::vector<std::string>{"star_gold", "heart_pink", "apple"});
     });
     ASSERT_EQ(reaction->_possibleReactionSprites.size(), 3u);
     EXPECT_FALSE(reaction->IsPlaying());

@@ -258,3 +258,22 @@ TEST_F(Celebration, TheFirstCelebrationWithATemplateShowsATapHintOnce) {
     h.StepSeconds(3);
     EXPECT_FALSE(hand->IsShowing()) << "only the first celebration shows it";
 }
+
+TEST_F(Celebration, EveryCheeringTextAndTheHintsVoiceExistInEveryLanguage) {
+    using L = engine::SystemLanguage;
+    auto* texts = Quenzibo::Localization::Instance();
+    for (L language : {L::English, L::Spanish, L::French, L::Italian, L::Portuguese, L::German, L::Russian,
+                       L::Indonesian}) {
+        texts->SetLanguage(language);
+        SCOPED_TRACE(engine::SystemLanguageName(language));
+        for (const std::string& key : celebration->_celebrationTextKeys) {
+            std::string text = texts->GetText(key);
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(text.find("NOT FOUND"), std::string::npos) << key;
+        }
+        EXPECT_NE(Quenzibo::LocalizedAssets::Get<engine::AudioClip>(celebration->_tapForMoreFunVoiceKey),
+                  nullptr);
+    }
+    EXPECT_EQ(celebration->_startPartyAudioClips.size(), 2u);
+    EXPECT_EQ(celebration->_winJingleAudioClips.size(), 2u);
+}

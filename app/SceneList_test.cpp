@@ -1,0 +1,89 @@
+#include "app/SceneList.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/AppTemplates.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Files.hpp"
+#include "engine/core/Prefs.hpp"
+#include "engine/core/Resources.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/World.hpp"
+#include "engine/testing/Harness.hpp"
+#include "engine/ui/CanvasDrawPass.hpp"
+#include "sdk/DeviceProfile.hpp"
+#include "sdk/Platform.hpp"
+#include "services/scenes/SceneLoader.hpp"
+#include "services/scenes/Splash_Plimsy.hpp"
+
+using namespace Tumblewick::App;
+
+namespace {
+// A run as main starts one: the content folders, the default device profile, the app-wide templates
+// and the build list (with one more scene, "Next", for a load through the scene loader).
+struct Run : ::testing::Test {
+    engine::test::Harness h;
+    std::vector<std::string> scenes;
+
+    void SetUp() override {
+        engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR});
+        sdk::Platform::Start(sdk::DeviceProfile::Default());
+        RegisterAppTemplates();
+        auto list = BuildList();
+        list.push_back({"Next", [] {}});
+        engine::SceneManager::SetBuildList(std::move(list));
+        engine::SceneManager::activeSceneChanged.Add(
+            [this](engine::SceneInfo, engine::SceneInfo now) { scenes.push_back(now.name); });
+        engine::SceneManager::LoadScene(0);
+    }
+    void TearDown() override { engine::Resources::SetRoots({"assets"}); }
+    static std::string Active() { return engine::SceneManager::GetActiveScene()->name(); }
+    static std::string Stored() { return engine::Files::ReadText(engine::Prefs::path()).value_or(""); }
+};
+}  // namespace
+
+TEST_F(Run, TheSplashSingsItsJingleThenTheStartUpSceneAndLoadsPassTheLoadingScene) {
+    ASSERT_EQ(Active(), "Splash");
+    auto* splash = engine::GameObject::Find("Badge");
+    ASSERT_NE(splash, nullptr);
+    auto* jingle = splash->GetComponent<engine::AudioSource>();
+    ASSERT_NE(jingle->clip(), nullptr) << "the jingle is part of the content";
+    h.StepSeconds(0.2f);
+    EXPECT_TRUE(jingle->isPlaying()) << "the splash animation starts it";
+    float length = jingle->clip()->length();
+    ASSERT_TRUE(h.StepUntil([] { return Active() != "Splash"; }, length + 1));
+    EXPECT_NEAR(engine::Time::time(), length, 0.1f);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->buildIndex(), 1);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Splash", engine::SceneManager::NameOf(1)}));
+
+    h.Step();
+    auto* loader = Quenzibo::SceneLoader::Instance();
+    ASSERT_NE(loader, nullptr) << "an app-wide service";
+    ASSERT_TRUE(loader->LoadScene("Next"));
+    ASSERT_TRUE(h.StepUntil([] { return Active() == "LoadingScene"; }, 2));
+    if (const char* dir = std::getenv("TW_SCREENSHOT_DIR")) {
+        h.StepSeconds(0.1f);
+        engine::CanvasDrawPass::SaveScreenshot(engine::Files::Join(dir, "loading_scene.png"));
+    }
+    ASSERT_TRUE(h.StepUntil([] { return Active() == "Next"; }, 2));
+    EXPECT_EQ(scenes.back(), "Next");
+    EXPECT_EQ(scenes[scenes.size() - 2], "LoadingScene");
+    EXPECT_EQ(loader->loadedScene(), "Next");
+}
+
+TEST_F(Run, TheStoreIsWrittenWhenTheAppPausesAndWhenItQuits) {
+    ASSERT_TRUE(h.StepUntil([] { return Active() != "Splash"; }, 5));
+    h.Step();
+    engine::Prefs::SetInt("paused_value", 1);
+    engine::Engine::SetPaused(true);
+    EXPECT_NE(Stored().find("paused_value"), std::string::npos);
+    engine::Engine::SetPaused(false);
+    engine::Prefs::SetInt("quit_value", 1);
+    engine::World::Get().BroadcastQuit();
+    EXPECT_NE(Stored().find("quit_value"), std::string::npos);
+    EXPECT_TRUE(h.log.Contains("[DataSaver] The app quits: data saved"));
+}

@@ -1,0 +1,175 @@
+// The shape sorter's scene, laid out for small hands on a 1280 × 720 reference screen: holes and
+// pieces of 170 px (almost a quarter of the height), bright shapes over darker holes on a warm board.
+#include "games/shapesorter/ShapeSorterScene.hpp"
+
+#include <string>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/fx/ParticleSystem.hpp"
+#include "engine/tween/Shortcuts.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/SceneCanvas.hpp"
+#include "engine/ui/UIParticleRenderer.hpp"
+#include "games/shapesorter/ShapeSorter_Manager.hpp"
+#include "shell/catalog/EventsLauncher.hpp"
+#include "shell/catalog/GameDataAssets.hpp"
+#include "shell/fx/Pictures.hpp"
+#include "shell/fx/ScaleTweenAnimations.hpp"
+#include "shell/fx/TutorialHandTemplate.hpp"
+#include "shell/transitions/SceneTransitioner.hpp"
+
+namespace Tumblewick::Games::ShapeSorter {
+namespace {
+
+using namespace engine;
+
+constexpr float kShapeSize = 170;
+constexpr ShapeSorter_Shape kShapes[] = {ShapeSorter_Shape::Circle, ShapeSorter_Shape::Square,
+                                         ShapeSorter_Shape::Triangle, ShapeSorter_Shape::Star,
+                                         ShapeSorter_Shape::X};
+
+std::string Lower(ShapeSorter_Shape shape) {
+    std::string name(ShapeName(shape));
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+GameObject* Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size) {
+    GameObject* go = CreateUIObject(name, parent, size);
+    RectTransform::Of(go)->setAnchors(anchor, anchor);
+    return go;
+}
+
+HorizontalLayoutGroup* Row(GameObject* go, float spacing) {
+    auto* row = go->AddComponent<HorizontalLayoutGroup>();
+    row->childControlWidth = row->childControlHeight = false;
+    row->childForceExpandWidth = row->childForceExpandHeight = false;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->spacing = spacing;
+    return row;
+}
+
+ShapeSorter_Hole* MakeHole(ShapeSorter_Shape shape, GameObject* row) {
+    GameObject* go = CreateUIObject("Hole_" + std::string(ShapeName(shape)), row, {kShapeSize, kShapeSize});
+    GameObject* glow = CreateUIObject("Glow", go, {kShapeSize * 1.3f, kShapeSize * 1.3f});
+    auto* glowImage = glow->AddComponent<Image>();
+    glowImage->setSprite("shape_glow");
+    glowImage->raycastTarget = false;
+    glow->SetActive(false);
+    go->AddComponent<Image>()->setSprite("hole_" + Lower(shape));
+    auto* hole = go->AddComponent<ShapeSorter_Hole>();
+    hole->Shape = shape;
+    hole->_tutorialHighlightImage = glowImage;
+    return hole;
+}
+
+ShapeSorter_Piece* MakePiece(ShapeSorter_Shape shape, GameObject* row) {
+    GameObject* go = CreateUIObject("Piece_" + std::string(ShapeName(shape)), row, {kShapeSize, kShapeSize});
+    GameObject* picture = CreateUIObject("Picture", go, {kShapeSize, kShapeSize});
+    auto* image = picture->AddComponent<Image>();
+    image->setSprite("shape_" + Lower(shape));
+    auto* piece = go->AddComponent<ShapeSorter_Piece>();
+    std::string name(ShapeName(shape));
+    piece->Shape = shape;
+    piece->_image = image;
+    piece->_dropAudioClip = "pop";
+    piece->_dropInHoleAudioClip = "sparkle";
+    piece->_shapeNameVoiceKey = "Shape_" + name;
+    piece->_shapePhrasesVoiceKeys = {"Shape_" + name + "_Phrase"};
+    piece->_scaleValueWhenGrabbed = 1.2f;
+    piece->_scaleWhenGrabbedDuration = 0.2f;
+    piece->_scaleWhenGrabbedEase = Ease::OutBack;
+    piece->_moveToHoleDuration = 0.35f;
+    piece->_moveToHoleEase = Ease::OutQuad;
+    piece->_scaleWhenDroppedInHoleDuration = 0.3f;
+    piece->_scaleWhenDroppedInHoleEase = Ease::InBack;
+    piece->_returnToInitialPositionDuration = 0.5f;
+    piece->_returnToInitialPositionEase = Ease::OutBack;
+    piece->_floatAmount = 12;
+    piece->_floatUpDuration = 1.2f;
+    return piece;
+}
+
+ParticleSystem* MakeSparkles(GameObject* parent, int index) {
+    GameObject* go = CreateUIObject("Sparkles" + std::to_string(index), parent, {10, 10});
+    auto* particles = go->AddComponent<ParticleSystem>();
+    particles->main.playOnAwake = false;
+    particles->main.looping = false;
+    particles->main.duration = 1;
+    particles->main.startLifetime = MinMaxFloat(0.6f, 1.0f);
+    particles->main.startSpeed = MinMaxFloat(200, 400);
+    particles->main.startSize = MinMaxFloat(40, 70);
+    particles->main.gravityModifier = 20;
+    particles->emission.rateOverTime = 0;
+    particles->emission.bursts = {ParticleBurst{.time = 0, .count = 14}};
+    particles->shape.angle = 70;
+    particles->textureSheetAnimation.enabled = true;
+    particles->textureSheetAnimation.sprites =
+        Pictures::Get(std::vector<std::string>{"sparkle", "star_gold"});
+    go->AddComponent<UIParticleRenderer>();
+    return particles;
+}
+
+}  // namespace
+
+void BuildShapeSorterScene() {
+    GameObject* canvas = CreateSceneCanvas("Canvas", Color::Hex(0xE8F6FF));
+
+    GameObject* board = Place("Board", canvas, {0.5f, 0.66f}, {1060, 250});
+    auto* boardImage = board->AddComponent<Image>();
+    boardImage->setSprite("board");
+    boardImage->type = Image::Type::Sliced;
+    boardImage->raycastTarget = false;
+
+    GameObject* holesRow = Place("Holes", board, {0.5f, 0.5f}, {1020, 220});
+    Row(holesRow, 28);
+    auto* holesShow = holesRow->AddComponent<ScaleTweenAnimations>();
+    holesShow->HidingScale = {0, 0, 1};
+    auto* holes = holesRow->AddComponent<ShapeSorter_HolesLayout>();
+    holes->_tweenAnimations = holesShow;
+    for (ShapeSorter_Shape shape : kShapes) holes->_holes.push_back(MakeHole(shape, holesRow));
+
+    GameObject* piecesRow = Place("Pieces", canvas, {0.5f, 0.26f}, {1160, 260});
+    auto* pieces = piecesRow->AddComponent<ShapeSorter_PiecesLayout>();
+    pieces->_canvasGroup = piecesRow->AddComponent<CanvasGroup>();
+    pieces->_layoutGroup = Row(piecesRow, 50);
+    pieces->_pieceAppearAudioClip = "bubble";
+    pieces->_pieceOffsetXRange = {-12, 12};
+    pieces->_pieceOffsetYRange = {-25, 25};
+    pieces->_outOfScreenReferenceRect =
+        RectTransform::Of(Place("AboveTheScreen", canvas, {0.5f, 1.0f}, {10, 10}));
+    RectTransform::Of(pieces->_outOfScreenReferenceRect->gameObject())->setAnchoredPosition({0, 200});
+    pieces->_enterPieceDuration = 0.6f;
+    pieces->_timeBetweenPiecesEntering = 0.25f;
+    pieces->_enterPieceEase = Ease::OutBounce;
+    for (ShapeSorter_Shape shape : kShapes) pieces->_pieces.push_back(MakePiece(shape, piecesRow));
+
+    auto* sparkles = CreateUIObject("HoleSparkles", canvas)->AddComponent<ShapeSorter_HoleParticlesManager>();
+    for (int i = 0; i < static_cast<int>(std::size(kShapes)); ++i) {
+        sparkles->_particles.push_back(MakeSparkles(sparkles->gameObject(), i));
+    }
+
+    GameObject* home = Place("HomeButton", canvas, {0.07f, 0.9f}, {120, 120});
+    home->AddComponent<Image>()->setSprite("home");
+    home->AddComponent<Button>()->onClick.Add([] {
+        if (auto* events = EventsLauncher::Instance()) events->button_tap("home", "ShapeSorter");
+        if (auto* transitioner = SceneTransitioner::Instance()) transitioner->TransitionToScene("MainMenu");
+    });
+
+    auto* game = GameObject::Create("ShapeSorter_Manager")->AddComponent<ShapeSorter_Manager>();
+    game->GameData = GameDataOf(Game::ShapeSorter);
+    game->_piecesLayout = pieces;
+    game->_holesLayout = holes;
+    game->_holesParticlesManager = sparkles;
+    game->_tutorialHand = BuildTutorialHand(canvas);
+    game->_matchTheShapesVoiceKey = "ShapeSorter_MatchTheShapes";
+    game->_dragTheShapeVoiceKey = "ShapeSorter_DragTheShape";
+}
+
+}  // namespace Tumblewick::Games::ShapeSorter

@@ -1,0 +1,184 @@
+// The main menu scene on a 1280 × 720 reference screen: panels of 420 px (well over a tenth of the
+// height) with a large emoji and the game's name, in each game's own colour.
+#include "shell/menu/MainMenuScene.hpp"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/SceneManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/SceneCanvas.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UIParticleRenderer.hpp"
+#include "services/localization/SetText.hpp"
+#include "shell/catalog/GameDataAssets.hpp"
+#include "shell/fx/Pictures.hpp"
+#include "shell/fx/TutorialHandTemplate.hpp"
+#include "shell/menu/Menu_GameButton.hpp"
+#include "shell/menu/Menu_GameButtonOnClickBehaviour.hpp"
+#include "shell/menu/Menu_GamesScroll.hpp"
+#include "shell/menu/Menu_GamesScrollItem.hpp"
+#include "shell/menu/Menu_LetsPlayCloudButton.hpp"
+#include "shell/menu/Menu_Manager.hpp"
+#include "shell/menu/Menu_VersionText.hpp"
+
+namespace Tumblewick::Menu {
+namespace {
+
+using namespace engine;
+
+constexpr Vec2 kPanelSize{420, 440};
+
+// Each game's panel colour, in catalogue order: soft, bright and distinct side by side.
+constexpr unsigned kPanelColours[] = {0x6EC6FF, 0xFF8FB1, 0xFFB74D, 0x8BD17C, 0xB39DDB,
+                                      0xFF8A65, 0xFFD54F, 0x4DD0E1, 0x9FA8DA, 0xF48FB1};
+
+GameObject* Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size) {
+    GameObject* go = CreateUIObject(name, parent, size);
+    RectTransform::Of(go)->setAnchors(anchor, anchor);
+    return go;
+}
+
+Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize,
+            Color colour) {
+    auto* label = Place(name, parent, anchor, size)->AddComponent<Text>();
+    label->fontSize = fontSize;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->color = colour;
+    label->raycastTarget = false;
+    return label;
+}
+
+Menu_GamesScrollItem* GamePanel(GameObject* content, const GameDataPtr& game, unsigned colour) {
+    bool inBuild = SceneManager::BuildIndexOf(game->SceneName()) >= 0;
+    GameObject* panel = CreateUIObject(game->SceneName() + "_button", content, kPanelSize);
+    auto* card = panel->AddComponent<Image>();
+    card->setSprite("panel");
+    card->type = Image::Type::Sliced;
+    card->color = inBuild ? Color::Hex(colour) : Color::Lerp(Color::Hex(colour), Color::Hex(0xE0E0E0), 0.6f);
+
+    GameObject* picture = Place("Screenshot", panel, {0.5f, 0.6f}, {260, 260});
+    auto* screenshot = picture->AddComponent<Image>();
+    screenshot->preserveAspect = true;
+    screenshot->raycastTarget = false;
+    if (!inBuild) screenshot->color = Color::White().WithAlpha(0.45f);
+
+    auto* name = Label(panel, "Name", {0.5f, 0.14f}, {400, 90}, 46, Color::Hex(0x4A2C82));
+    auto* nameText = name->gameObject()->AddComponent<Quenzibo::SetText>();
+
+    auto* button = panel->AddComponent<Menu_GameButton>();
+    button->_button = panel->AddComponent<Button>();
+    button->GameData = game;
+    button->_gameScreenshot = screenshot;
+    button->_gameNameSetText = nameText;
+    auto* behaviour = panel->AddComponent<Menu_ScrollGameButtonOnClickBehaviour>();
+    behaviour->_gameButton = button;
+    button->_onClickBehaviour = behaviour;
+
+    auto* item = panel->AddComponent<Menu_GamesScrollItem>();
+    item->GameButton = button;
+    return item;
+}
+
+Menu_GamesScrollItem* LetsPlayCloud(GameObject* content) {
+    GameObject* cloud = CreateUIObject("LetsPlayCloud", content, kPanelSize);
+    auto* picture = cloud->AddComponent<Image>();
+    picture->setSprite("particle_cloud");
+    picture->preserveAspect = true;
+    auto* label = Label(cloud, "LetsPlay", {0.5f, 0.5f}, {380, 100}, 54, Color::Hex(0x3F7FD0));
+    label->gameObject()->AddComponent<Quenzibo::SetText>()->SetTextCode("MENU_LETS_PLAY");
+    cloud->AddComponent<Menu_LetsPlayCloudButton>()->_button = cloud->AddComponent<Button>();
+    return cloud->AddComponent<Menu_GamesScrollItem>();
+}
+
+ParticleSystem* Particles(GameObject* parent, const std::string& name, Vec2 anchor, const char* sprite) {
+    GameObject* go = Place(name, parent, anchor, {10, 10});
+    auto* particles = go->AddComponent<ParticleSystem>();
+    particles->main.playOnAwake = false;
+    particles->main.looping = false;
+    particles->main.duration = 1.5f;
+    particles->main.startLifetime = MinMaxFloat(1.2f, 2.0f);
+    particles->main.startSpeed = MinMaxFloat(150, 320);
+    particles->main.startSize = MinMaxFloat(40, 80);
+    particles->main.gravityModifier = 12;
+    particles->emission.rateOverTime = 0;
+    particles->emission.bursts = {ParticleBurst{.time = 0, .count = 16}};
+    particles->shape.angle = 60;
+    particles->textureSheetAnimation.enabled = true;
+    particles->textureSheetAnimation.sprites = Pictures::Get(std::vector<std::string>{sprite});
+    go->AddComponent<UIParticleRenderer>();
+    return particles;
+}
+
+}  // namespace
+
+void BuildMainMenuScene() {
+    GameObject* canvas = CreateSceneCanvas("Canvas", Color::Hex(0xDFF3FF));
+
+    GameObject* sky = CreateUIObject("Sky", canvas);
+    RectTransform::Of(sky)->setAnchors({0, 0}, {1, 1});
+    RectTransform::Of(sky)->setSizeDelta({0, 0});
+    auto* skyImage = sky->AddComponent<Image>();
+    skyImage->setSprite("sky");
+    skyImage->raycastTarget = false;
+
+    GameObject* view = CreateUIObject("GamesScroll", canvas);
+    RectTransform::Of(view)->setAnchors({0, 0.08f}, {1, 0.9f});
+    RectTransform::Of(view)->setSizeDelta({0, 0});
+    view->AddComponent<Image>()->color = Color::White().WithAlpha(0);  // catches swipes between panels
+    GameObject* content = CreateUIObject("Content", view);
+    view->AddComponent<ScrollRect>()->content = RectTransform::Of(content);
+    auto* snap = view->AddComponent<ScrollSnap>();
+    snap->hardSnap = true;
+    snap->spacing = 60;
+    snap->scaleEffect = true;
+    snap->minScale = 0.75f;
+    snap->setEnabled(false);  // the games scroll switches it on once the panels are in order
+    auto* scale = view->AddComponent<Menu_GamesScrollScale>();
+    scale->_scrollSnap = snap;
+    auto* scroll = view->AddComponent<Menu_GamesScroll>();
+    scroll->ScrollSnap = snap;
+
+    // Xylophone, then a let's-play cloud just before the shape sorter, where the first intro glide
+    // lands (from panel 1 to panel 2); the other games follow in catalogue order.
+    std::vector<GameDataPtr> games = GameDataAssets();
+    std::stable_partition(games.begin(), games.end(),
+                          [](const GameDataPtr& g) { return g->Game() == Game::Xylophone; });
+    std::stable_partition(games.begin() + 1, games.end(),
+                          [](const GameDataPtr& g) { return g->Game() == Game::ShapeSorter; });
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        if (i == 1) scroll->_items.push_back(LetsPlayCloud(content));
+        scroll->_items.push_back(
+            GamePanel(content, games[i], kPanelColours[static_cast<int>(games[i]->Game())]));
+    }
+
+    auto* version = Label(canvas, "Version", {0.93f, 0.04f}, {200, 40}, 22, Color::Hex(0x7A6FA0));
+    version->gameObject()->AddComponent<Menu_VersionText>()->_text = version;
+
+    GameObject* blocker = CreateUIObject("InputBlocker", canvas);
+    RectTransform::Of(blocker)->setAnchors({0, 0}, {1, 1});
+    RectTransform::Of(blocker)->setSizeDelta({0, 0});
+    blocker->AddComponent<Image>()->color = Color::White().WithAlpha(0);
+
+    auto* menu = GameObject::Create("Menu_Manager")->AddComponent<Menu_Manager>();
+    menu->GamesScroll = scroll;
+    menu->_gamesScrollScale = scale;
+    menu->_inputBlocker = blocker;
+    for (auto& item : scroll->_items)
+        if (auto* cloudButton = item->GetComponent<Menu_LetsPlayCloudButton>())
+            cloudButton->_inputBlockerObject = blocker;
+    menu->_tutorialHand = BuildTutorialHand(canvas);
+    menu->_scrollGameParticles = Particles(canvas, "GameParticles", {0.5f, 0.5f}, "star_gold");
+    menu->_startParticles = {Particles(canvas, "StartParticlesLeft", {0.1f, 0.1f}, "particle_flower"),
+                             Particles(canvas, "StartParticlesRight", {0.9f, 0.1f}, "particle_bubble")};
+    menu->_timeWithoutInteractionToRemindTutorial = 12;
+    menu->_tapGameKeys = {"TapAGameToPlay", "WhatShallWePlay", "PickAGame", "LetsPlay"};
+}
+
+}  // namespace Tumblewick::Menu

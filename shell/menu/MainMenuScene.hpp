@@ -1,0 +1,10 @@
+// The main menu scene: a soft sky, the big snapping panels of the games (only games that are in the
+// build open; the others are shown dimmed), the settings and version in a corner, and the menu's
+// director with its particles and exit popup.
+#pragma once
+
+namespace Tumblewick::Menu {
+
+void BuildMainMenuScene();
+
+}  // namespace Tumblewick::Menu

@@ -1,0 +1,24 @@
+// The games scroll's size effect: during the intro every panel has the same size; Activate lets the
+// centred panel stand out again over half a second.
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/ui/ScrollSnap.hpp"
+
+namespace Tumblewick {
+
+class Menu_GamesScrollScale : public engine::Component {
+  public:
+    engine::Handle<engine::ScrollSnap> _scrollSnap;  // scene-set, with its scale effect on
+
+    void Activate();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    float _realMin = 1;  // the authored size of the panels away from the centre
+    engine::TweenPtr _activateTween;
+};
+
+}  // namespace Tumblewick
