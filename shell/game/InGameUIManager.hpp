@@ -51,7 +51,6 @@ class InGameUIManager : public Singleton<InGameUIManager> {
     engine::Routine ShowCenteredText(std::string text, std::shared_ptr<engine::AudioClip> audio);
 
     const GameDataPtr& currentGameData() const { return _currentGameData; }
-    const RecommendationRounds& rounds() const { return _rounds; }
 
     void Start() override;
     void OnDestroy() override;

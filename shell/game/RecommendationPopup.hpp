@@ -46,7 +46,6 @@ class RecommendationPopup : public AnimatedPopup {
     void Close();
     const GameDataPtr& recommendedGameData() const { return _recommendedGameData; }
     bool inTutorial() const { return _inTutorial; }
-    float timeAtOpen() const { return _timeAtOpen; }
 
     void Start() override;
     void OnEnable() override;

@@ -74,7 +74,6 @@ class TumblewickBaseGame : public Singleton<TumblewickBaseGame> {
     engine::Routine ShowCorrectIcon(engine::Vec3 worldPosition);
 
     const PlayClock& clock() const { return _clock; }
-    int consecutiveIncorrectInputs() const { return _incorrectInputs.count(); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -415,9 +415,15 @@ TEST_F(BaseGame, TheBackKeyGoesHomeOnceAndASecondPressDoesNothing) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainMenu");
 }
 
-TEST_F(BaseGame, TheFirstPlayFlagIsReadOnceAndStoredOnDiskWhenSet) {
+TEST_F(BaseGame, TheActiveGameReadsItsFirstPlayFlagOnceAndStoresItOnDiskWhenSet) {
     Start();
     rig->GoTo("ShapeSorter");
+    EXPECT_EQ(Games::TumblewickBaseGame::InstanceAs<TestGame>(), &game())
+        << "the active game, as its own type";
+    struct OtherGame : Games::TumblewickBaseGame {
+        void StartGame() override {}
+    };
+    EXPECT_EQ(Games::TumblewickBaseGame::InstanceAs<OtherGame>(), nullptr);
     EXPECT_EQ(game()._pp_firstTutorialCompleted(), "SHAPESORTER_TUTORIAL_COMPLETED");
     EXPECT_TRUE(game().inFirstTutorial());
     EXPECT_EQ(game().hand(), game().overlay()->TutorialHand.get());

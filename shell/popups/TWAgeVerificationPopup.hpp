@@ -22,7 +22,6 @@ class TWAgeVerificationPopup : public Quenzibo::AgeVerification {
     std::string _toContinueAskAGrownupVoiceKey;
 
     bool IsOpen() const { return _popupAnimations && _popupAnimations->IsOpen(); }
-    float lastInteractionTime() const { return _lastInteractionTime; }
 
     void Awake() override;
     void OnDestroy() override;
