@@ -12,6 +12,8 @@
 #include "shell/game/CelebrationOverlay.hpp"
 #include "shell/game/RecommendationPopupTemplate.hpp"
 #include "shell/popups/PopupSkin.hpp"
+#include "shell/popups/TWAgeVerificationPopupTemplate.hpp"
+#include "shell/popups/TWRatePopupTemplate.hpp"
 
 namespace Tumblewick::Games {
 namespace {
@@ -72,6 +74,9 @@ InGameUIManager* BuildInGameUI() {
     overlay->CelebrationManager = BuildCelebrationOverlay();
     overlay->_recommendationPopUp = BuildRecommendationPopup(root);
     overlay->TutorialHand = BuildTutorialHand(root);
+    // The rating prompt the remote scheduler may open when a round ends, and the gate it asks first.
+    BuildRatePopup(root);
+    BuildParentalGate(root);
     return overlay;
 }
 

@@ -1,6 +1,7 @@
 // The in-game overlay as every game scene places it above its game: a big round home button in the
 // top-left corner, the right-answer star with its chime, a large centred text line, the celebration,
-// the recommendation popup and the tutorial hand the game uses.
+// the recommendation popup, the tutorial hand the game uses, and the rating prompt with its parental
+// gate for the remote popup scheduler's end-of-round moment.
 #pragma once
 #include "shell/game/InGameUIManager.hpp"
 

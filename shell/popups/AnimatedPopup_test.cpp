@@ -9,6 +9,8 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/testing/Harness.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "services/testing/PopupRig.hpp"
 #include "services/testing/SceneRig.hpp"
 #include "shell/popups/ClosePopupButton.hpp"
@@ -33,7 +35,10 @@ struct Animated : ::testing::Test {
     void Build() {
         h.BuildScene([&] {
             rig.AddManager();
-            parts = PopupSkin::Build("Settings", nullptr, {600, 400}, engine::Color::Hex(0xFFF8E1));
+            // Inside a scene canvas drawn below the popups, as the game's overlay is.
+            GameObject* overlay = engine::CreateUIObject("Overlay", nullptr);
+            overlay->AddComponent<engine::Canvas>()->sortingOrder = 100;
+            parts = PopupSkin::Build("Settings", overlay, {600, 400}, engine::Color::Hex(0xFFF8E1));
             popup = PopupSkin::Attach<AnimatedPopup>(parts);
             PopupAnimations* a = parts.animations;
             a->OnStartOpenEvents.Add([this] { journal.push_back("start open"); });
@@ -58,6 +63,9 @@ TEST_F(Animated, OpensWithItsAnimationAndStaysOpenUntilTheCloseAnimationHasEnded
     popup->Open();
     EXPECT_TRUE(popup->IsOpen());
     EXPECT_EQ(rig.manager->openPopupCount(), 1);
+    EXPECT_EQ(parts.card->GetComponentInParent<engine::Canvas>()->sortingCanvas(), parts.canvas)
+        << "the card draws with the popup's own order, above the dimmed background";
+    EXPECT_GT(parts.canvas->sortingOrder, rig.BackgroundOrder());
     EXPECT_TRUE(parts.card->activeSelf());
     EXPECT_EQ(group().alpha, 0) << "the first frame of the restarted tweens is not seen";
     EXPECT_FALSE(group().interactable);

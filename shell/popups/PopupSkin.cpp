@@ -41,6 +41,8 @@ PopupSkin::Parts PopupSkin::Build(const std::string& name, GameObject* parent, V
     parts.root = engine::CreateUIObject(name, parent);
     Stretch(parts.root);
     parts.canvas = parts.root->AddComponent<engine::Canvas>();
+    // The popup stack orders popups by their own canvases, wherever the popup sits in the scene.
+    parts.canvas->overrideSorting = true;
     auto* scaler = parts.root->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1280, kReferenceHeight};
