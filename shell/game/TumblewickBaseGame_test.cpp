@@ -277,7 +277,10 @@ TEST_F(BaseGame, EndRoundRunsInItsOrderAroundTheCelebrationAndTheRecommendation)
     overlay->_recommendationPopUp->OnOpen.Add([&] { journal.push_back("recommendation open"); });
     overlay->_recommendationPopUp->OnClose.Add([&] { journal.push_back("recommendation closed"); });
     Popup* remote = OtherPopup("Remote");
-    auto finished = static_cast<int>(Quenzibo::RemoteConfigPopupsManager::GameMoment::game_finish);
+    using Moment = Quenzibo::RemoteConfigPopupsManager::GameMoment;
+    rig->remotePopups->OnMoment[static_cast<int>(Moment::before_ad)].Add(
+        [&](auto) { journal.push_back("before interstitial"); });
+    auto finished = static_cast<int>(Moment::game_finish);
     rig->remotePopups->OnMoment[finished].Add([&](auto) {
         journal.push_back("game finished");
         remote->Open();  // a remote-configured popup at that moment
@@ -313,9 +316,9 @@ TEST_F(BaseGame, EndRoundRunsInItsOrderAroundTheCelebrationAndTheRecommendation)
     remote->Close();
     h.Step();
     EXPECT_FALSE(game().roundRunning);
-    EXPECT_EQ(journal,
-              (Strings{"celebration start", "celebration finishing", "recommendation open", "interstitial",
-                       "celebration end", "recommendation closed", "game finished", "round over"}))
+    EXPECT_EQ(journal, (Strings{"celebration start", "celebration finishing", "recommendation open",
+                                "before interstitial", "interstitial", "celebration end",
+                                "recommendation closed", "game finished", "round over"}))
         << "the interstitial is asked for while the recommendation is open";
 
     // The next round's time counts from the end of this one.
