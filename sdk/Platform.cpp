@@ -7,8 +7,8 @@
 #include "sdk/InAppReview.hpp"
 #include "sdk/MainThreadQueue.hpp"
 #include "sdk/MobileAds.hpp"
-#include "sdk/SdkScreens.hpp"
 #include "sdk/RemoteConfig.hpp"
+#include "sdk/SdkScreens.hpp"
 
 namespace sdk {
 namespace {
