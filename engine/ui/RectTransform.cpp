@@ -124,4 +124,10 @@ GameObject* CreateUIObject(std::string name, GameObject* parent, Vec2 size) {
     return go;
 }
 
+GameObject* CreateUIObjectAt(std::string name, GameObject* parent, Vec2 anchor, Vec2 size) {
+    GameObject* go = CreateUIObject(std::move(name), parent, size);
+    RectTransform::Of(go)->setAnchors(anchor, anchor);
+    return go;
+}
+
 }  // namespace engine

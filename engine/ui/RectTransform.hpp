@@ -69,5 +69,7 @@ class RectTransform : public Transform {
 
 // A new object under `parent` with a RectTransform of `size` centred on the parent.
 GameObject* CreateUIObject(std::string name, GameObject* parent, Vec2 size = {100, 100});
+// The same, anchored at one point of the parent (a fraction of its rectangle, e.g. {0.5, 0.5} the centre).
+GameObject* CreateUIObjectAt(std::string name, GameObject* parent, Vec2 anchor, Vec2 size);
 
 }  // namespace engine

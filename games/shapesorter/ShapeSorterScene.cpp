@@ -40,12 +40,6 @@ std::string Lower(ShapeSorter_Shape shape) {
     return name;
 }
 
-GameObject* Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size) {
-    GameObject* go = CreateUIObject(name, parent, size);
-    RectTransform::Of(go)->setAnchors(anchor, anchor);
-    return go;
-}
-
 HorizontalLayoutGroup* Row(GameObject* go, float spacing) {
     auto* row = go->AddComponent<HorizontalLayoutGroup>();
     row->childControlWidth = row->childControlHeight = false;
@@ -121,13 +115,13 @@ ParticleSystem* MakeSparkles(GameObject* parent, int index) {
 void BuildShapeSorterScene() {
     GameObject* canvas = CreateSceneCanvas("Canvas", Color::Hex(0xE8F6FF));
 
-    GameObject* board = Place("Board", canvas, {0.5f, 0.66f}, {1060, 250});
+    GameObject* board = engine::CreateUIObjectAt("Board", canvas, {0.5f, 0.66f}, {1060, 250});
     auto* boardImage = board->AddComponent<Image>();
     boardImage->setSprite("board");
     boardImage->type = Image::Type::Sliced;
     boardImage->raycastTarget = false;
 
-    GameObject* holesRow = Place("Holes", board, {0.5f, 0.5f}, {1020, 220});
+    GameObject* holesRow = engine::CreateUIObjectAt("Holes", board, {0.5f, 0.5f}, {1020, 220});
     Row(holesRow, 28);
     auto* holesShow = holesRow->AddComponent<ScaleTweenAnimations>();
     holesShow->HidingScale = {0, 0, 1};
@@ -135,7 +129,7 @@ void BuildShapeSorterScene() {
     holes->_tweenAnimations = holesShow;
     for (ShapeSorter_Shape shape : kShapes) holes->_holes.push_back(MakeHole(shape, holesRow));
 
-    GameObject* piecesRow = Place("Pieces", canvas, {0.5f, 0.26f}, {1160, 260});
+    GameObject* piecesRow = engine::CreateUIObjectAt("Pieces", canvas, {0.5f, 0.26f}, {1160, 260});
     auto* pieces = piecesRow->AddComponent<ShapeSorter_PiecesLayout>();
     pieces->_canvasGroup = piecesRow->AddComponent<CanvasGroup>();
     pieces->_layoutGroup = Row(piecesRow, 50);
@@ -143,7 +137,7 @@ void BuildShapeSorterScene() {
     pieces->_pieceOffsetXRange = {-12, 12};
     pieces->_pieceOffsetYRange = {-25, 25};
     pieces->_outOfScreenReferenceRect =
-        RectTransform::Of(Place("AboveTheScreen", canvas, {0.5f, 1.0f}, {10, 10}));
+        RectTransform::Of(engine::CreateUIObjectAt("AboveTheScreen", canvas, {0.5f, 1.0f}, {10, 10}));
     RectTransform::Of(pieces->_outOfScreenReferenceRect->gameObject())->setAnchoredPosition({0, 200});
     pieces->_enterPieceDuration = 0.6f;
     pieces->_timeBetweenPiecesEntering = 0.25f;
@@ -155,7 +149,7 @@ void BuildShapeSorterScene() {
         sparkles->_particles.push_back(MakeSparkles(sparkles->gameObject(), i));
     }
 
-    GameObject* home = Place("HomeButton", canvas, {0.07f, 0.9f}, {120, 120});
+    GameObject* home = engine::CreateUIObjectAt("HomeButton", canvas, {0.07f, 0.9f}, {120, 120});
     home->AddComponent<Image>()->setSprite("home");
     home->AddComponent<Button>()->onClick.Add([] {
         if (auto* events = EventsLauncher::Instance()) events->button_tap("home", "ShapeSorter");

@@ -20,12 +20,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-GameObject* Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size) {
-    GameObject* go = engine::CreateUIObject(name, parent, size);
-    engine::RectTransform::Of(go)->setAnchors(anchor, anchor);
-    return go;
-}
-
 engine::Image* Picture(GameObject* go, const std::string& sprite = "") {
     auto* image = go->AddComponent<engine::Image>();
     if (!sprite.empty()) image->setSprite(sprite);
@@ -53,7 +47,7 @@ void AddBackgrounds(RecommendationPopup* popup, GameObject* panel) {
 
 // A teddy that keeps dancing whenever the popup shows.
 void AddCharacter(GameObject* card) {
-    GameObject* bear = Place("RecommendationCharacter", card, {0.1f, 0.14f}, {170, 170});
+    GameObject* bear = engine::CreateUIObjectAt("RecommendationCharacter", card, {0.1f, 0.14f}, {170, 170});
     Picture(bear, "cover_bear");
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->AddTrigger("Dance");
@@ -80,11 +74,12 @@ RecommendationPopup* BuildRecommendationPopup(GameObject* parent) {
                                  "RECOMMENDATION_TRY_THIS"};
     popup->_possibleVoiceKeys = {"HowAboutThisGame", "LetsPlaySomethingNew", "TryThisOne"};
 
-    GameObject* panel = Place("RecommendedGame", card, {0.5f, 0.45f}, {500, 360});
+    GameObject* panel = engine::CreateUIObjectAt("RecommendedGame", card, {0.5f, 0.45f}, {500, 360});
     auto* panelImage = panel->AddComponent<engine::Image>();  // the panel's touch area under the backgrounds
     panelImage->color = Color::Hex(0xFFFFFF, 0);
     AddBackgrounds(popup, panel);
-    popup->_gameScreenshotImage = Picture(Place("Screenshot", panel, {0.5f, 0.6f}, {220, 220}));
+    popup->_gameScreenshotImage =
+        Picture(engine::CreateUIObjectAt("Screenshot", panel, {0.5f, 0.6f}, {220, 220}));
     popup->_gameNameSetText =
         PopupSkin::Label("GameName", panel, {0.5f, 0.14f}, {460, 76}, 46)->AddComponent<Quenzibo::SetText>();
     // A green play badge says "tap me"; the whole panel is the button.

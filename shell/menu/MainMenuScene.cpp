@@ -39,15 +39,9 @@ constexpr Vec2 kPanelSize{420, 440};
 constexpr unsigned kPanelColours[] = {0x6EC6FF, 0xFF8FB1, 0xFFB74D, 0x8BD17C, 0xB39DDB,
                                       0xFF8A65, 0xFFD54F, 0x4DD0E1, 0x9FA8DA, 0xF48FB1};
 
-GameObject* Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size) {
-    GameObject* go = CreateUIObject(name, parent, size);
-    RectTransform::Of(go)->setAnchors(anchor, anchor);
-    return go;
-}
-
 Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize,
             Color colour) {
-    auto* label = Place(name, parent, anchor, size)->AddComponent<Text>();
+    auto* label = engine::CreateUIObjectAt(name, parent, anchor, size)->AddComponent<Text>();
     label->fontSize = fontSize;
     label->alignment = TextAnchor::MiddleCenter;
     label->color = colour;
@@ -63,7 +57,7 @@ Menu_GamesScrollItem* GamePanel(GameObject* content, const GameDataPtr& game, un
     card->type = Image::Type::Sliced;
     card->color = inBuild ? Color::Hex(colour) : Color::Lerp(Color::Hex(colour), Color::Hex(0xE0E0E0), 0.6f);
 
-    GameObject* picture = Place("Screenshot", panel, {0.5f, 0.6f}, {260, 260});
+    GameObject* picture = engine::CreateUIObjectAt("Screenshot", panel, {0.5f, 0.6f}, {260, 260});
     auto* screenshot = picture->AddComponent<Image>();
     screenshot->preserveAspect = true;
     screenshot->raycastTarget = false;
@@ -98,7 +92,7 @@ Menu_GamesScrollItem* LetsPlayCloud(GameObject* content) {
 }
 
 ParticleSystem* Particles(GameObject* parent, const std::string& name, Vec2 anchor, const char* sprite) {
-    GameObject* go = Place(name, parent, anchor, {10, 10});
+    GameObject* go = engine::CreateUIObjectAt(name, parent, anchor, {10, 10});
     auto* particles = go->AddComponent<ParticleSystem>();
     particles->main.playOnAwake = false;
     particles->main.looping = false;

@@ -21,12 +21,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-GameObject* Place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 size) {
-    GameObject* go = engine::CreateUIObject(name, parent, size);
-    engine::RectTransform::Of(go)->setAnchors(anchor, anchor);
-    return go;
-}
-
 // A round button with a big digit on it; the grid sizes it.
 engine::Button* DigitButton(int digit, GameObject* grid) {
     GameObject* go = engine::CreateUIObject("Digit" + std::to_string(digit), grid);
@@ -83,7 +77,7 @@ TWAgeVerificationPopup* BuildParentalGate(GameObject* parent) {
         ->AddComponent<Quenzibo::SetText>()
         ->textCode = "PARENTAL_GATE_PROMPT";
 
-    GameObject* field = Place("EntryField", card, {0.5f, 0.63f}, {420, 110});
+    GameObject* field = engine::CreateUIObjectAt("EntryField", card, {0.5f, 0.63f}, {420, 110});
     auto* fieldImage = field->AddComponent<engine::Image>();
     fieldImage->setSprite("popup_card");
     fieldImage->type = engine::Image::Type::Sliced;
@@ -92,7 +86,7 @@ TWAgeVerificationPopup* BuildParentalGate(GameObject* parent) {
     GameObject* entry = PopupSkin::Label("Entry", field, {0.5f, 0.5f}, {380, 100}, 76);
     gate->solution = entry->GetComponent<engine::Text>();
 
-    GameObject* digits = Place("Digits", card, {0.5f, 0.27f}, {800, 320});
+    GameObject* digits = engine::CreateUIObjectAt("Digits", card, {0.5f, 0.27f}, {800, 320});
     auto* grid = digits->AddComponent<engine::GridLayoutGroup>();
     grid->childAlignment = engine::TextAnchor::MiddleCenter;
     for (int digit = 0; digit < 10; ++digit) gate->num_buttons.emplace_back(DigitButton(digit, digits));
