@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/tween/Shortcuts.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -17,12 +16,11 @@
 #include "engine/ui/SceneCanvas.hpp"
 #include "engine/ui/UIParticleRenderer.hpp"
 #include "games/shapesorter/ShapeSorter_Manager.hpp"
-#include "shell/catalog/EventsLauncher.hpp"
+#include "shell/audio/Jukebox.hpp"
 #include "shell/catalog/GameDataAssets.hpp"
 #include "shell/fx/Pictures.hpp"
 #include "shell/fx/ScaleTweenAnimations.hpp"
-#include "shell/fx/TutorialHandTemplate.hpp"
-#include "shell/transitions/SceneTransitioner.hpp"
+#include "shell/game/InGameUIManagerTemplate.hpp"
 
 namespace Tumblewick::Games::ShapeSorter {
 namespace {
@@ -115,7 +113,7 @@ ParticleSystem* MakeSparkles(GameObject* parent, int index) {
 void BuildShapeSorterScene() {
     GameObject* canvas = CreateSceneCanvas("Canvas", Color::Hex(0xE8F6FF));
 
-    GameObject* board = engine::CreateUIObjectAt("Board", canvas, {0.5f, 0.66f}, {1060, 250});
+    GameObject* board = engine::CreateUIObjectAt("Board", canvas, {0.5f, 0.6f}, {1060, 250});
     auto* boardImage = board->AddComponent<Image>();
     boardImage->setSprite("board");
     boardImage->type = Image::Type::Sliced;
@@ -129,7 +127,7 @@ void BuildShapeSorterScene() {
     holes->_tweenAnimations = holesShow;
     for (ShapeSorter_Shape shape : kShapes) holes->_holes.push_back(MakeHole(shape, holesRow));
 
-    GameObject* piecesRow = engine::CreateUIObjectAt("Pieces", canvas, {0.5f, 0.26f}, {1160, 260});
+    GameObject* piecesRow = engine::CreateUIObjectAt("Pieces", canvas, {0.5f, 0.22f}, {1160, 260});
     auto* pieces = piecesRow->AddComponent<ShapeSorter_PiecesLayout>();
     pieces->_canvasGroup = piecesRow->AddComponent<CanvasGroup>();
     pieces->_layoutGroup = Row(piecesRow, 50);
@@ -149,19 +147,18 @@ void BuildShapeSorterScene() {
         sparkles->_particles.push_back(MakeSparkles(sparkles->gameObject(), i));
     }
 
-    GameObject* home = engine::CreateUIObjectAt("HomeButton", canvas, {0.07f, 0.9f}, {120, 120});
-    home->AddComponent<Image>()->setSprite("home");
-    home->AddComponent<Button>()->onClick.Add([] {
-        if (auto* events = EventsLauncher::Instance()) events->button_tap("home", "ShapeSorter");
-        if (auto* transitioner = SceneTransitioner::Instance()) transitioner->TransitionToScene("MainMenu");
-    });
+    BuildInGameUI();
+    auto* jukebox = GameObject::Create("Jukebox")->AddComponent<Jukebox>();
+    jukebox->_gameData = GameDataOf(Game::ShapeSorter);
 
     auto* game = GameObject::Create("ShapeSorter_Manager")->AddComponent<ShapeSorter_Manager>();
     game->GameData = GameDataOf(Game::ShapeSorter);
     game->_piecesLayout = pieces;
     game->_holesLayout = holes;
     game->_holesParticlesManager = sparkles;
-    game->_tutorialHand = BuildTutorialHand(canvas);
+    // A reminder after a quiet spell or a few wrong holes in a row: the tutorial shows the way again.
+    game->_timeWithoutInteractionToRemindTutorial = 20;
+    game->_incorrectInputsToRemindTutorial = 3;
     game->_matchTheShapesVoiceKey = "ShapeSorter_MatchTheShapes";
     game->_dragTheShapeVoiceKey = "ShapeSorter_DragTheShape";
 }

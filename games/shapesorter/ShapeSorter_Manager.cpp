@@ -1,17 +1,8 @@
 // The shape sorter's game: its rounds, its spoken lines and its tutorial.
 #include "games/shapesorter/ShapeSorter_Manager.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Prefs.hpp"
 #include "engine/core/Time.hpp"
-#include "services/scenes/SceneLoader.hpp"
-#include "shell/audio/TWAudioManager.hpp"
-#include "shell/catalog/EventsLauncher.hpp"
-#include "shell/catalog/GameDataGestor.hpp"
-#include "shell/transitions/SceneTransitioner.hpp"
 
 namespace Tumblewick::Games::ShapeSorter {
 
@@ -24,46 +15,8 @@ constexpr float kMaxVoiceWait = 10;
 }  // namespace
 
 void ShapeSorter_Manager::Awake() {
+    TumblewickBaseGame::Awake();
     Register(this);
-}
-
-void ShapeSorter_Manager::Start() {
-    if (auto* loader = Quenzibo::SceneLoader::Instance())
-        loader->OnSceneChange.Add(this, &ShapeSorter_Manager::OnSceneChange);
-    StartCoroutine(StartSequence());
-}
-
-void ShapeSorter_Manager::OnDestroy() {
-    if (auto* loader = Quenzibo::SceneLoader::Instance())
-        loader->OnSceneChange.Remove(this, &ShapeSorter_Manager::OnSceneChange);
-}
-
-std::string ShapeSorter_Manager::FirstPlayKey() const {
-    std::string key = GameData ? GameData->SceneName() : "ShapeSorter";
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
-    return key + "_TUTORIAL_COMPLETED";
-}
-
-bool ShapeSorter_Manager::FirstPlay() const {
-    return engine::Prefs::GetInt(FirstPlayKey(), 0) == 0;
-}
-
-engine::Routine ShapeSorter_Manager::StartSequence() {
-    _inFirstTutorial = FirstPlay();
-    co_await engine::WaitWhile([] {
-        auto* transitioner = SceneTransitioner::Instance();
-        return transitioner && transitioner->IsOnTransition();
-    });
-    _timeAtGameStart = _timeAtRoundStart = engine::Time::time();
-    if (auto* events = EventsLauncher::Instance(); events && GameData)
-        events->start_game(GameData->SceneName());
-    StartGame();
-    if (auto* catalog = GameDataGestor::Instance(); catalog && GameData) catalog->OpenedGame(GameData);
-}
-
-void ShapeSorter_Manager::OnSceneChange(std::string, std::string nextScene) {
-    if (auto* events = EventsLauncher::Instance(); events && GameData)
-        events->finish_game(GameData->SceneName(), nextScene, engine::Time::time() - _timeAtGameStart);
 }
 
 void ShapeSorter_Manager::StartGame() {
@@ -92,6 +45,7 @@ engine::Routine ShapeSorter_Manager::GameloopRoutine() {
         });
         StartCoroutine(_holesLayout->HideAnimation());
         co_await EndRound();
+        ++_roundsPlayed;
     }
 }
 
@@ -99,22 +53,6 @@ engine::Routine ShapeSorter_Manager::StartAnimations() {
     co_await _holesLayout->ShowAnimation();
     engine::SequencePtr entry = _piecesLayout->DoEnterAnimation();
     co_await engine::WaitForSeconds(entry->Duration(true));
-}
-
-engine::Routine ShapeSorter_Manager::EndRound() {
-    co_await engine::WaitWhile([this] { return IsPlayingVoiceSound(); });
-    if (_inFirstTutorial) {
-        _inFirstTutorial = false;
-        engine::Prefs::SetInt(FirstPlayKey(), 1);
-        engine::Prefs::Save();
-    }
-    float now = engine::Time::time();
-    if (auto* events = EventsLauncher::Instance(); events && GameData)
-        events->end_round(GameData->SceneName(), now - _timeAtRoundStart);
-    ++_roundsPlayed;
-    PlayVoiceSound(_endGameVoiceKeys, true);
-    co_await engine::WaitForSeconds(_pauseBetweenRounds);
-    _timeAtRoundStart = engine::Time::time();
 }
 
 void ShapeSorter_Manager::RemovePiece(ShapeSorter_Piece* piece) {
@@ -145,7 +83,7 @@ engine::Routine ShapeSorter_Manager::PlayCorrectShapeAudioRoutine(std::string sh
 }
 
 engine::Routine ShapeSorter_Manager::TutorialRoutine() {
-    _isInTutorialRoutine = true;
+    IsInTutorialRoutine = true;
     while (true) {
         _nextTutorialPiece = _piecesLayout ? _piecesLayout->Tutorial_GetNextTutorialPiece() : nullptr;
         if (!_nextTutorialPiece) break;
@@ -183,35 +121,13 @@ engine::Routine ShapeSorter_Manager::TutorialRoutine() {
             co_await engine::WaitForSeconds(fade);
         }
     }
-    _isInTutorialRoutine = false;
+    IsInTutorialRoutine = false;
 }
 
 engine::Routine ShapeSorter_Manager::PlayDragTheShapeSoundAfterShapeNameSound() {
     engine::Handle<ShapeSorter_Piece> piece = _nextTutorialPiece;
     co_await engine::WaitWhile([this] { return IsPlayingVoiceSound(); });
     if (piece && _nextTutorialPiece == piece && _grabbedPiece) PlayVoiceSound(_dragTheShapeVoiceKey, false);
-}
-
-bool ShapeSorter_Manager::IsPlayingVoiceSound() const {
-    auto* voice = TWAudioManager::Instance();
-    return voice && voice->IsPlayingVoiceSound();
-}
-
-void ShapeSorter_Manager::PlayVoiceSound(const std::string& key, bool crucial) {
-    if (auto* voice = TWAudioManager::Instance(); voice && !key.empty()) voice->PlayVoiceSound(key, crucial);
-}
-
-void ShapeSorter_Manager::PlayVoiceSound(const std::vector<std::string>& keys, bool crucial) {
-    if (auto* voice = TWAudioManager::Instance()) voice->PlayVoiceSound(keys, crucial);
-}
-
-void ShapeSorter_Manager::OnCorrectInput(bool playVoiceSound) {
-    if (playVoiceSound) PlayCorrectVoiceSound();
-}
-
-bool ShapeSorter_Manager::OnIncorrectInput(bool playVoiceSound) {
-    if (playVoiceSound) PlayVoiceSound(_incorrectInputVoiceKeys, false);
-    return false;
 }
 
 }  // namespace Tumblewick::Games::ShapeSorter

@@ -1,6 +1,6 @@
-// The shape sorter's scene played by a finger: a whole round with every piece dragged into its hole,
-// the round end that waits for the last words but never hangs on a missing clip, and the tutorial's
-// first pointing.
+// The shape sorter's scene played by a finger: a whole round with every piece dragged into its hole
+// and its celebration, the round end that waits for the last words but never hangs on a missing clip,
+// the tutorial's first pointing, and the tutorial coming back after wrong holes.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.hpp"
@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasDrawPass.hpp"
 #include "games/shapesorter/ShapeSorterScene.hpp"
 #include "games/shapesorter/ShapeSorter_Manager.hpp"
+#include "shell/game/InGameUIManager.hpp"
 #include "shell/testing/AudioScene.hpp"
 
 namespace Tumblewick::Games::ShapeSorter {
@@ -32,17 +33,22 @@ struct ShapeSorterRoundTest : ::testing::Test {
         game = GameObject::Find("ShapeSorter_Manager")->GetComponent<ShapeSorter_Manager>();
     }
 
+    // Drags `piece` onto `hole` once it can be touched.
+    void DragOnto(const std::string& piece, const std::string& hole) {
+        auto* p = h.Find(piece)->GetComponent<ShapeSorter_Piece>();
+        ASSERT_TRUE(h.StepUntil([&] { return p->_image->raycastTarget; }, 10));
+        auto from = h.ScreenRect(piece), to = h.ScreenRect(hole);
+        ASSERT_TRUE(from && to);
+        h.Drag(from->center().x, from->center().y, to->center().x, to->center().y, 0.4f);
+    }
+
     // Every piece into its hole, one after another, waiting for each to be touchable first.
     void PlayRound() {
         for (const char* shape : {"Circle", "Square", "Triangle", "Star", "X"}) {
             SCOPED_TRACE(shape);
             std::string piece = std::string("Piece_") + shape, hole = std::string("Hole_") + shape;
-            auto* p = h.Find(piece)->GetComponent<ShapeSorter_Piece>();
-            ASSERT_TRUE(h.StepUntil([&] { return p->_image->raycastTarget; }, 10));
-            auto from = h.ScreenRect(piece), to = h.ScreenRect(hole);
-            ASSERT_TRUE(from && to);
-            h.Drag(from->center().x, from->center().y, to->center().x, to->center().y, 0.4f);
-            EXPECT_TRUE(p->DroppedInHole());
+            DragOnto(piece, hole);
+            EXPECT_TRUE(h.Find(piece)->GetComponent<ShapeSorter_Piece>()->DroppedInHole());
         }
     }
 };
@@ -56,7 +62,11 @@ TEST_F(ShapeSorterRoundTest, AWholeRoundEndsOnceEveryPieceIsInAndTheWordsAreSaid
     PlayRound();
     EXPECT_TRUE(h.StepUntil([&] { return game->RoundIsCompleted(); }, 2));
     EXPECT_EQ(game->roundsPlayed(), 0);  // the last praise and phrase first
-    EXPECT_TRUE(h.StepUntil([&] { return game->roundsPlayed() == 1; }, 15));
+    auto* celebration = InGameUIManager::Instance()->CelebrationManager.get();
+    ASSERT_NE(celebration, nullptr);
+    EXPECT_TRUE(h.StepUntil([&] { return celebration->IsPlayingAnimation(); }, 15));
+    EXPECT_EQ(game->roundsPlayed(), 0) << "the round ends with its celebration";
+    EXPECT_TRUE(h.StepUntil([&] { return game->roundsPlayed() == 1; }, 30));
     EXPECT_FALSE(game->SayingShapePhrase());
     // The next round lays the board out again.
     EXPECT_TRUE(h.StepUntil([&] { return !game->RoundIsCompleted(); }, 5));
@@ -68,19 +78,39 @@ TEST_F(ShapeSorterRoundTest, ARoundEndsEvenWhenThePhraseClipsAreMissing) {
         h.Find(std::string("Piece_") + shape)->GetComponent<ShapeSorter_Piece>()->_shapePhrasesVoiceKeys = {
             "NoSuchVoiceKey"};
     PlayRound();
-    EXPECT_TRUE(h.StepUntil([&] { return game->roundsPlayed() == 1; }, 15));
+    EXPECT_TRUE(h.StepUntil([&] { return game->roundsPlayed() == 1; }, 30));
 }
 
 TEST_F(ShapeSorterRoundTest, FirstPlayPointsAtTheFirstPieceAndIsMarkedDoneAfterTheRound) {
     Build(true);
     auto* first = h.Find("Piece_Circle")->GetComponent<ShapeSorter_Piece>();
-    ASSERT_TRUE(h.StepUntil([&] { return game->IsInTutorialRoutine(); }, 10));
+    ASSERT_TRUE(h.StepUntil([&] { return game->IsInTutorialRoutine; }, 10));
     h.StepSeconds(0.6f);
     EXPECT_NEAR(first->transform()->localScale().x, 1.25f, 1e-3f);  // highlighted
     PlayRound();
-    EXPECT_TRUE(h.StepUntil([&] { return game->roundsPlayed() == 1; }, 15));
-    EXPECT_FALSE(game->IsInTutorialRoutine());
+    EXPECT_TRUE(h.StepUntil([&] { return game->roundsPlayed() == 1; }, 30));
+    EXPECT_FALSE(game->IsInTutorialRoutine);
     EXPECT_EQ(engine::Prefs::GetInt("SHAPESORTER_TUTORIAL_COMPLETED"), 1);
+}
+
+TEST_F(ShapeSorterRoundTest, ThreeWrongHolesInARowBringTheTutorialBack) {
+    Build(false);
+    // Each time the piece goes back to its place before the next try.
+    for (int i = 0; i < 2; ++i) {
+        DragOnto("Piece_Circle", "Hole_Square");
+        h.StepSeconds(0.6f);
+    }
+    EXPECT_FALSE(game->IsInTutorialRoutine);
+    DragOnto("Piece_Circle", "Hole_Square");
+    EXPECT_TRUE(game->IsInTutorialRoutine);
+    h.StepSeconds(0.6f);
+    auto* hand = InGameUIManager::Instance()->TutorialHand.get();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->IsShowing());
+    // The reminder walks the whole board and lets the round end as usual.
+    PlayRound();
+    EXPECT_TRUE(h.StepUntil([&] { return game->roundsPlayed() == 1; }, 30));
+    EXPECT_FALSE(game->IsInTutorialRoutine);
 }
 
 }  // namespace
