@@ -6,7 +6,6 @@
 #include "services/scenes/SceneLoader.hpp"
 #include "services/scenes/SplashSceneBuilder.hpp"
 #include "shell/menu/MainMenuScene.hpp"
-#include "shell/menu/PlaceholderMenuScene.hpp"
 #include "shell/startup/SystemsLoaderScene.hpp"
 
 namespace Tumblewick::App {

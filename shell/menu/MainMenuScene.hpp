@@ -5,6 +5,8 @@
 
 namespace Tumblewick::Menu {
 
+inline constexpr const char* kMainMenuSceneName = "MainMenu";
+
 void BuildMainMenuScene();
 
 }  // namespace Tumblewick::Menu

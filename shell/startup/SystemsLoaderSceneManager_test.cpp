@@ -11,7 +11,7 @@
 #include "engine/testing/Harness.hpp"
 #include "services/localization/Localization.hpp"
 #include "services/scenes/SceneLoader.hpp"
-#include "shell/menu/PlaceholderMenuScene.hpp"
+#include "shell/menu/MainMenuScene.hpp"
 #include "shell/startup/SystemsLoaderScene.hpp"
 #include "shell/testing/AudioScene.hpp"
 #include "shell/transitions/SceneTransitionerTemplate.hpp"
@@ -47,7 +47,7 @@ struct StartUp : ::testing::Test {
              }},
             {kSystemsLoaderSceneName, BuildSystemsLoaderScene},
             {"LoadingScene", [] {}},
-            {Menu::kMainMenuSceneName, Menu::BuildPlaceholderMenuScene},
+            {Menu::kMainMenuSceneName, [] { GameObject::Create("Menu"); }},
         });
         engine::SceneManager::LoadScene(0);
         h.Step();
@@ -87,7 +87,7 @@ TEST_F(StartUp, ConsentPassingAt2Point3SecondsOpensTheMenuAtTheCheckAt3Seconds) 
     EXPECT_TRUE(menuLoadCovered) << "under the first cover, already in place";
     ASSERT_TRUE(h.StepUntil([&] { return !transitioner->IsOnTransition(); }, 10));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), Menu::kMainMenuSceneName);
-    EXPECT_TRUE(h.Find("Games"));
+    EXPECT_TRUE(h.Find("Menu"));
 }
 
 TEST_F(StartUp, ConsentThatNeverPassesOpensTheMenuFiveSecondsAfterTheFirstCheck) {
