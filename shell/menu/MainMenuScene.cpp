@@ -1,5 +1,6 @@
 // The main menu scene on a 1280 × 720 reference screen: panels of 420 px (well over a tenth of the
-// height) with a large emoji and the game's name, in each game's own colour.
+// height) with a large emoji and the game's name, in each game's own colour; the grown-ups' buttons sit
+// in the top corners, out of the way of the panels, and open only through the parental gate.
 #include "shell/menu/MainMenuScene.hpp"
 
 #include <algorithm>
@@ -17,16 +18,25 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIParticleRenderer.hpp"
 #include "services/localization/SetText.hpp"
+#include "services/parental/ParentalLooks.hpp"
+#include "services/parental/ParentalPanel.hpp"
+#include "services/popups/Popup.hpp"
+#include "shell/audio/Jukebox.hpp"
 #include "shell/catalog/GameDataAssets.hpp"
 #include "shell/fx/Pictures.hpp"
 #include "shell/fx/TutorialHandTemplate.hpp"
+#include "shell/menu/MainMenuPopups.hpp"
 #include "shell/menu/Menu_GameButton.hpp"
 #include "shell/menu/Menu_GameButtonOnClickBehaviour.hpp"
 #include "shell/menu/Menu_GamesScroll.hpp"
 #include "shell/menu/Menu_GamesScrollItem.hpp"
 #include "shell/menu/Menu_LetsPlayCloudButton.hpp"
 #include "shell/menu/Menu_Manager.hpp"
+#include "shell/menu/Menu_ParentalButton.hpp"
+#include "shell/menu/Menu_SettingsButton.hpp"
 #include "shell/menu/Menu_VersionText.hpp"
+#include "shell/popups/PopupSkin.hpp"
+#include "shell/popups/TWAgeVerificationPopupTemplate.hpp"
 
 namespace Tumblewick::Menu {
 namespace {
@@ -34,6 +44,9 @@ namespace {
 using namespace engine;
 
 constexpr Vec2 kPanelSize{420, 440};
+// The grown-ups' corner buttons: more than a sixth of the reference height.
+constexpr float kCornerButton = 130;
+constexpr float kCornerInset = 90;
 
 // Each game's panel colour, in catalogue order: soft, bright and distinct side by side.
 constexpr unsigned kPanelColours[] = {0x6EC6FF, 0xFF8FB1, 0xFFB74D, 0x8BD17C, 0xB39DDB,
@@ -155,10 +168,27 @@ void BuildMainMenuScene() {
     auto* version = Label(canvas, "Version", {0.93f, 0.04f}, {200, 40}, 22, Color::Hex(0x7A6FA0));
     version->gameObject()->AddComponent<Menu_VersionText>()->_text = version;
 
+    engine::Button* gear =
+        PopupSkin::RoundButton("SettingsButton", canvas, "icon_settings", Color::Hex(0xB39DDB), {1, 1},
+                               {-kCornerInset, -kCornerInset}, kCornerButton);
+    gear->gameObject()->AddComponent<Menu_SettingsButton>()->_button = gear;
+    engine::Button* family =
+        PopupSkin::RoundButton("ParentsButton", canvas, "icon_parents", Color::Hex(0xFFCC80), {0, 1},
+                               {kCornerInset, -kCornerInset}, kCornerButton);
+    auto* parentsButton = family->gameObject()->AddComponent<Menu_ParentalButton>();
+    parentsButton->_button = family;
+
+    // Built before the blocker, so that the intro shields the corner buttons too.
     GameObject* blocker = CreateUIObject("InputBlocker", canvas);
     RectTransform::Of(blocker)->setAnchors({0, 0}, {1, 1});
     RectTransform::Of(blocker)->setSizeDelta({0, 0});
     blocker->AddComponent<Image>()->color = Color::White().WithAlpha(0);
+
+    BuildParentalGate(canvas);
+    Quenzibo::ParentalPanel* parents = Quenzibo::BuildParentalPanel(canvas);
+    parentsButton->_parentalPanelPopup = parents->popup;
+    auto* jukebox = GameObject::Create("Jukebox")->AddComponent<Jukebox>();
+    jukebox->_startAutomatically = false;  // the centred panel chooses the song
 
     auto* menu = GameObject::Create("Menu_Manager")->AddComponent<Menu_Manager>();
     menu->GamesScroll = scroll;
@@ -173,6 +203,11 @@ void BuildMainMenuScene() {
                              Particles(canvas, "StartParticlesRight", {0.9f, 0.1f}, "particle_bubble")};
     menu->_timeWithoutInteractionToRemindTutorial = 12;
     menu->_tapGameKeys = {"TapAGameToPlay", "WhatShallWePlay", "PickAGame", "LetsPlay"};
+    menu->_settingsPopup = BuildSettingsPopup(canvas);
+    menu->_exitPopup = BuildExitPopup(canvas);
+    // The panel's card is active only while the panel shows.
+    menu->_parentalPanel = parents->gameObject()->FindChild("ParentalPanelPopupPanel");
+    menu->Jukebox = jukebox;
 }
 
 }  // namespace Tumblewick::Menu

@@ -1,6 +1,7 @@
 // The main menu scene: a soft sky, the big snapping panels of the games (only games that are in the
-// build open; the others are shown dimmed), the settings and version in a corner, and the menu's
-// director with its particles and exit popup.
+// build open; the others are shown dimmed), the grown-ups' settings and parents' buttons behind the
+// parental gate, the version in a corner, and the menu's director with its particles, song player and
+// exit popup.
 #pragma once
 
 namespace Tumblewick::Menu {

@@ -2,10 +2,10 @@
 #include "shell/menu/Menu_Manager.hpp"
 
 #include "ads/core/AdsManager.hpp"
+#include "engine/core/Check.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
-#include "services/audio/AudioManager.hpp"
 #include "services/popups/PopupManager.hpp"
 #include "shell/audio/TWAudioManager.hpp"
 #include "shell/catalog/GameDataGestor.hpp"
@@ -116,13 +116,13 @@ void Menu_Manager::PlayScrollGameParticles(const GameDataPtr& gameData) {
     particles->Play();
 }
 
+// A panel without a song (the let's-play cloud) silences the menu until a game's panel comes round.
 void Menu_Manager::PlayGameSong(const GameDataPtr& gameData) {
-    auto* audio = Quenzibo::AudioManager::Instance();
-    if (!audio) return;
+    TW_CHECK(Jukebox, "[Menu_Manager.PlayGameSong] the menu has no Jukebox: place one in the scene");
     if (auto song = gameData ? gameData->BackgroundSong() : nullptr)
-        audio->PlayMusic(song);
+        Jukebox->PlayMusic(song);
     else
-        audio->StopMusic();
+        Jukebox->StopMusic();
 }
 
 void Menu_Manager::OpenSettingsPopup() {

@@ -1,6 +1,7 @@
 // The main menu scene's director: the interstitial request on coming back from a game, the scroll
 // placed on the game played last and glided one panel on after the intro, particles for the centred
-// game, a spoken reminder when the child does nothing, and the back key that offers to leave the app.
+// game and its song, a spoken reminder when the child does nothing, and the back key that offers to
+// leave the app.
 #pragma once
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Routine.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "services/init/Singleton.hpp"
+#include "shell/audio/Jukebox.hpp"
 #include "shell/catalog/GameData.hpp"
 #include "shell/fx/TutorialHand.hpp"
 #include "shell/menu/Menu_GamesScrollScale.hpp"
@@ -33,6 +35,7 @@ class Menu_Manager : public Singleton<Menu_Manager> {
     float _timeWithoutInteractionToRemindTutorial = -1;  // negative: never
     engine::Handle<TutorialHand> _tutorialHand;
     std::vector<std::string> _tapGameKeys;
+    engine::Handle<Tumblewick::Jukebox> Jukebox;  // the menu's song player
 
     // The panel the scroll starts on: the game played last, or panel 1 when there is none or when it
     // is the panel before the last (so the glide one panel on still lands on a game).
