@@ -14,11 +14,10 @@
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/SceneCanvas.hpp"
-#include "engine/ui/UIParticleRenderer.hpp"
 #include "games/shapesorter/ShapeSorter_Manager.hpp"
 #include "shell/audio/Jukebox.hpp"
 #include "shell/catalog/GameDataAssets.hpp"
-#include "shell/fx/Pictures.hpp"
+#include "shell/fx/BurstParticlesTemplate.hpp"
 #include "shell/fx/ScaleTweenAnimations.hpp"
 #include "shell/game/InGameUIManagerTemplate.hpp"
 
@@ -88,26 +87,6 @@ ShapeSorter_Piece* MakePiece(ShapeSorter_Shape shape, GameObject* row) {
     return piece;
 }
 
-ParticleSystem* MakeSparkles(GameObject* parent, int index) {
-    GameObject* go = CreateUIObject("Sparkles" + std::to_string(index), parent, {10, 10});
-    auto* particles = go->AddComponent<ParticleSystem>();
-    particles->main.playOnAwake = false;
-    particles->main.looping = false;
-    particles->main.duration = 1;
-    particles->main.startLifetime = MinMaxFloat(0.6f, 1.0f);
-    particles->main.startSpeed = MinMaxFloat(200, 400);
-    particles->main.startSize = MinMaxFloat(40, 70);
-    particles->main.gravityModifier = 20;
-    particles->emission.rateOverTime = 0;
-    particles->emission.bursts = {ParticleBurst{.time = 0, .count = 14}};
-    particles->shape.angle = 70;
-    particles->textureSheetAnimation.enabled = true;
-    particles->textureSheetAnimation.sprites =
-        Pictures::Get(std::vector<std::string>{"sparkle", "star_gold"});
-    go->AddComponent<UIParticleRenderer>();
-    return particles;
-}
-
 }  // namespace
 
 void BuildShapeSorterScene() {
@@ -144,7 +123,9 @@ void BuildShapeSorterScene() {
 
     auto* sparkles = CreateUIObject("HoleSparkles", canvas)->AddComponent<ShapeSorter_HoleParticlesManager>();
     for (int i = 0; i < static_cast<int>(std::size(kShapes)); ++i) {
-        sparkles->_particles.push_back(MakeSparkles(sparkles->gameObject(), i));
+        sparkles->_particles.push_back(BuildBurstParticles(sparkles->gameObject(),
+                                                           "Sparkles" + std::to_string(i), {0.5f, 0.5f},
+                                                           {.sprites = {"sparkle", "star_gold"}}));
     }
 
     BuildInGameUI();

@@ -16,14 +16,13 @@
 #include "engine/ui/SceneCanvas.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/ui/UIParticleRenderer.hpp"
 #include "services/localization/SetText.hpp"
 #include "services/parental/ParentalLooks.hpp"
 #include "services/parental/ParentalPanel.hpp"
 #include "services/popups/Popup.hpp"
 #include "shell/audio/Jukebox.hpp"
 #include "shell/catalog/GameDataAssets.hpp"
-#include "shell/fx/Pictures.hpp"
+#include "shell/fx/BurstParticlesTemplate.hpp"
 #include "shell/fx/TutorialHandTemplate.hpp"
 #include "shell/menu/MainMenuPopups.hpp"
 #include "shell/menu/Menu_GameButton.hpp"
@@ -104,23 +103,17 @@ Menu_GamesScrollItem* LetsPlayCloud(GameObject* content) {
     return cloud->AddComponent<Menu_GamesScrollItem>();
 }
 
+// A slower, wider burst than a game's sparkles, for the menu's big panels.
 ParticleSystem* Particles(GameObject* parent, const std::string& name, Vec2 anchor, const char* sprite) {
-    GameObject* go = engine::CreateUIObjectAt(name, parent, anchor, {10, 10});
-    auto* particles = go->AddComponent<ParticleSystem>();
-    particles->main.playOnAwake = false;
-    particles->main.looping = false;
-    particles->main.duration = 1.5f;
-    particles->main.startLifetime = MinMaxFloat(1.2f, 2.0f);
-    particles->main.startSpeed = MinMaxFloat(150, 320);
-    particles->main.startSize = MinMaxFloat(40, 80);
-    particles->main.gravityModifier = 12;
-    particles->emission.rateOverTime = 0;
-    particles->emission.bursts = {ParticleBurst{.time = 0, .count = 16}};
-    particles->shape.angle = 60;
-    particles->textureSheetAnimation.enabled = true;
-    particles->textureSheetAnimation.sprites = Pictures::Get(std::vector<std::string>{sprite});
-    go->AddComponent<UIParticleRenderer>();
-    return particles;
+    return BuildBurstParticles(parent, name, anchor,
+                               {.sprites = {sprite},
+                                .count = 16,
+                                .duration = 1.5f,
+                                .lifetime = {1.2f, 2.0f},
+                                .speed = {150, 320},
+                                .size = {40, 80},
+                                .gravity = 12,
+                                .coneAngle = 60});
 }
 
 }  // namespace
