@@ -1,5 +1,5 @@
 // The shape sorter's scene: a soft board with a row of holes, the loose pieces below it, the sparkles,
-// the home button and the game that runs the rounds.
+// the in-game overlay (home button, celebration, reminders), the song and the game that runs the rounds.
 #pragma once
 
 namespace Tumblewick::Games::ShapeSorter {
