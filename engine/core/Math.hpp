@@ -132,7 +132,8 @@ inline float MoveTowards(float a, float b, float maxStep) {
 inline bool Approximately(float a, float b) {
     return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-6f);
 }
-// Unity's Mathf.Repeat and DeltaAngle, which tweens and look-at helpers rely on.
+// Wrapping into [0, length) and the shortest signed angle between two angles, which tweens and
+// look-at helpers rely on.
 inline float Repeat(float t, float length) {
     return length == 0 ? 0.0f : std::clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
