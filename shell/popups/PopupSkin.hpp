@@ -10,6 +10,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "services/popups/Popup.hpp"
 #include "shell/popups/PopupAnimations.hpp"
 
 namespace Tumblewick {
@@ -42,6 +43,18 @@ class PopupSkin {
         popup->_raycaster = parts.raycaster;
         popup->_popupAnimations = parts.animations;
         return popup;
+    }
+    // A skin of type P (with `_popup` and `_popupAnimations` fields) over a popup of the app-wide stack,
+    // both on `parts.root` and wired to them.
+    template <class P>
+    static P* AttachOverStackPopup(const Parts& parts) {
+        auto* popup = parts.root->AddComponent<Quenzibo::Popup>();
+        popup->_canvas = parts.canvas;
+        popup->_raycaster = parts.raycaster;
+        auto* skin = parts.root->AddComponent<P>();
+        skin->_popup = popup;
+        skin->_popupAnimations = parts.animations;
+        return skin;
     }
     // A coloured disc of `diameter` with an emoji picture on it, at `anchor` (0 to 1 in the parent)
     // shifted by `offset`; it takes no touches of its own.

@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "services/localization/SetText.hpp"
-#include "services/popups/Popup.hpp"
 #include "shell/popups/PopupSkin.hpp"
 #include "shell/popups/TWAgeVerificationCloseButton.hpp"
 
@@ -61,12 +60,7 @@ engine::Animator* ShakeAnimator(GameObject* field) {
 
 TWAgeVerificationPopup* BuildParentalGate(GameObject* parent) {
     PopupSkin::Parts parts = PopupSkin::Build("ParentalGate", parent, {920, 660}, Color::Hex(0xE3F2FD));
-    auto* popup = parts.root->AddComponent<Quenzibo::Popup>();
-    popup->_canvas = parts.canvas;
-    popup->_raycaster = parts.raycaster;
-    auto* gate = parts.root->AddComponent<TWAgeVerificationPopup>();
-    gate->_popup = popup;
-    gate->_popupAnimations = parts.animations;
+    auto* gate = PopupSkin::AttachOverStackPopup<TWAgeVerificationPopup>(parts);
     gate->_toContinueAskAGrownupVoiceKey = "ToContinueAskAGrownup";
     GameObject* card = parts.card;
 

@@ -7,7 +7,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "services/localization/SetText.hpp"
-#include "services/popups/Popup.hpp"
 #include "shell/popups/PopupSkin.hpp"
 
 namespace Tumblewick {
@@ -36,13 +35,8 @@ engine::Button* WideButton(const std::string& name, GameObject* card, Vec2 ancho
 
 TWRatePopup* BuildRatePopup(GameObject* parent) {
     PopupSkin::Parts parts = PopupSkin::Build("RatePopup", parent, {900, 620}, Color::Hex(0xFCE4EC));
-    auto* popup = parts.root->AddComponent<Quenzibo::Popup>();
-    popup->_canvas = parts.canvas;
-    popup->_raycaster = parts.raycaster;
-    auto* rate = parts.root->AddComponent<TWRatePopup>();
-    rate->_popup = popup;
+    auto* rate = PopupSkin::AttachOverStackPopup<TWRatePopup>(parts);
     rate->_popupName = "RatePopup";
-    rate->_popupAnimations = parts.animations;
     GameObject* card = parts.card;
 
     GameObject* heart = engine::CreateUIObject("Heart", card, {150, 150});
