@@ -6,6 +6,7 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Files.hpp"
 #include "engine/core/Prefs.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/testing/Harness.hpp"
 #include "engine/ui/CanvasDrawPass.hpp"
 #include "games/shapesorter/ShapeSorterScene.hpp"
@@ -91,6 +92,36 @@ TEST_F(ShapeSorterRoundTest, FirstPlayPointsAtTheFirstPieceAndIsMarkedDoneAfterT
     EXPECT_TRUE(h.StepUntil([&] { return game->roundsPlayed() == 1; }, 30));
     EXPECT_FALSE(game->IsInTutorialRoutine);
     EXPECT_EQ(engine::Prefs::GetInt("SHAPESORTER_TUTORIAL_COMPLETED"), 1);
+}
+
+TEST_F(ShapeSorterRoundTest, TheTutorialFollowsThePieceTheChildPicksAndComesBackToItWhenLetGo) {
+    Build(true);
+    ASSERT_TRUE(h.StepUntil([&] { return game->IsInTutorialRoutine; }, 10));
+    h.StepSeconds(0.6f);
+    auto* hand = InGameUIManager::Instance()->TutorialHand.get();
+    auto* square = h.Find("Piece_Square")->GetComponent<ShapeSorter_Piece>();
+    GameObject* squareGlow = h.Find("Hole_Square")->FindChild("Glow");
+    ASSERT_TRUE(hand && squareGlow);
+    ASSERT_TRUE(h.StepUntil([&] { return square->_image->raycastTarget; }, 10));
+
+    // Not the piece the hand points at: the square is picked up, so the square's hole lights up.
+    auto from = h.ScreenRect("Piece_Square");
+    engine::Vec2 held = from->center();
+    engine::Input::InjectPointerDown(engine::Input::kScripted, held);
+    h.Step();
+    held += {0, -60};
+    engine::Input::InjectPointerMove(engine::Input::kScripted, held);
+    h.StepSeconds(1.2f);
+    EXPECT_TRUE(squareGlow->activeSelf());
+    EXPECT_TRUE(hand->gameObject()->activeSelf()) << "the hand shows the way to the hole";
+
+    // Let go on the table: the glow goes and the hand comes back to the square, not to the first piece.
+    engine::Input::InjectPointerUp(engine::Input::kScripted, held);
+    h.StepSeconds(1.5f);
+    EXPECT_FALSE(squareGlow->activeSelf());
+    EXPECT_NEAR(square->transform()->localScale().x, 1.25f, 1e-3f);
+    EXPECT_NEAR(h.Find("Piece_Circle")->transform()->localScale().x, 1.0f, 1e-3f);
+    EXPECT_TRUE(hand->IsShowing());
 }
 
 TEST_F(ShapeSorterRoundTest, ThreeWrongHolesInARowBringTheTutorialBack) {
