@@ -42,6 +42,8 @@ void OpenRenderer() {
     Renderer& r = *Graphics();
     if (Application::isHeadless() || !r.InitWindow("Tumblewick", Screen::width(), Screen::height()))
         r.InitHeadless(Screen::width(), Screen::height());
+    // A window draws and shows only what changed; headless frames are drawn whole, for screenshots.
+    r.SetDamageTracking(r.HasWindow());
     CanvasDrawPass::SetRenderer(&r);
 }
 }  // namespace

@@ -111,7 +111,9 @@ void FrameBuffer::Resize(int width, int height) {
 }
 
 void FrameBuffer::Clear(Color color) {
-    std::fill(image_.Pixels().begin(), image_.Pixels().end(), PremultipliedColor(color));
+    std::uint32_t p = PremultipliedColor(color);
+    for (int y = clip_.y; y < clip_.yMax(); ++y)
+        std::fill(image_.Row(y) + clip_.x, image_.Row(y) + clip_.xMax(), p);
 }
 
 void FrameBuffer::FillRect(IntRect rect, Color color) {
@@ -174,24 +176,9 @@ void FrameBuffer::BlitRotated(const PixelImage& picture, IntRect src, Rect dst, 
     if (src.Empty() || dst.width <= 0 || dst.height <= 0) return;
     Tint t(tint);
     if (t.Invisible()) return;
-    // Seen on a y-down screen, a counter-clockwise turn by a maps offset (x, y) to
-    // (x cos a + y sin a, -x sin a + y cos a); each screen pixel is mapped back by the inverse.
+    // Each screen pixel is mapped back by the inverse of the turn RotatedArea makes.
     float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
-    auto forward = [&](Vec2 p) {
-        Vec2 d = p - pivot;
-        return pivot + Vec2(d.x * c + d.y * s, -d.x * s + d.y * c);
-    };
-    Vec2 corners[4] = {forward(dst.min()), forward({dst.xMax(), dst.y}), forward(dst.max()),
-                       forward({dst.x, dst.yMax()})};
-    Vec2 lo = corners[0], hi = corners[0];
-    for (Vec2 p : corners) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    IntRect area = IntRect{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)),
-                           static_cast<int>(std::ceil(hi.x)) - static_cast<int>(std::floor(lo.x)),
-                           static_cast<int>(std::ceil(hi.y)) - static_cast<int>(std::floor(lo.y))}
-                       .Intersect(clip_);
+    IntRect whole = RotatedArea(dst, degrees, pivot), area = whole.Intersect(clip_);
     // The picture position sampled for a screen point is affine in it, so each row steps by a
     // constant in 16.16 fixed point.
     float kx = src.width / dst.width, ky = src.height / dst.height;
@@ -208,14 +195,35 @@ void FrameBuffer::BlitRotated(const PixelImage& picture, IntRect src, Rect dst, 
     int minV = fixed(src.y - 1.0f), maxV = fixed(src.yMax() + 1.0f);
     for (int y = area.y; y < area.yMax(); ++y) {
         std::uint32_t* out = image_.Row(y);
-        Vec2 start = texel(area.x + 0.5f, y + 0.5f);
-        int u = fixed(start.x), v = fixed(start.y);
+        // Stepped from the unclipped left edge, so that the clip does not move the samples.
+        Vec2 start = texel(whole.x + 0.5f, y + 0.5f);
+        int skip = area.x - whole.x;
+        int u = fixed(start.x) + skip * du, v = fixed(start.y) + skip * dv;
         for (int x = area.x; x < area.xMax(); ++x, u += du, v += dv) {
             if (u < minU || u > maxU || v < minV || v > maxV) continue;
             std::uint32_t p = Sample(picture, src, u >> 8, v >> 8);
             if (p) out[x] = Over(t.Apply(p), out[x]);
         }
     }
+}
+
+IntRect FrameBuffer::RotatedArea(Rect dst, float degrees, Vec2 pivot) {
+    // Seen on a y-down screen, a counter-clockwise turn by a maps offset (x, y) to
+    // (x cos a + y sin a, -x sin a + y cos a).
+    float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
+    auto forward = [&](Vec2 p) {
+        Vec2 d = p - pivot;
+        return pivot + Vec2(d.x * c + d.y * s, -d.x * s + d.y * c);
+    };
+    Vec2 corners[4] = {forward(dst.min()), forward({dst.xMax(), dst.y}), forward(dst.max()),
+                       forward({dst.x, dst.yMax()})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (Vec2 p : corners) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    int x0 = static_cast<int>(std::floor(lo.x)), y0 = static_cast<int>(std::floor(lo.y));
+    return {x0, y0, static_cast<int>(std::ceil(hi.x)) - x0, static_cast<int>(std::ceil(hi.y)) - y0};
 }
 
 void FrameBuffer::BlitScaled(const PixelImage& picture, IntRect src, IntRect dst, Color tint, bool flipX,

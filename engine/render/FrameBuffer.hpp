@@ -1,5 +1,6 @@
 // The software rasteriser the renderer draws with, in a window and headless alike: premultiplied
-// pictures blended into a premultiplied frame, with a clip rectangle. Coordinates are pixels with the
+// pictures blended into a premultiplied frame, with a clip rectangle. A pixel comes out the same
+// whatever the clip, so a part of a frame can be drawn again on its own. Coordinates are pixels with the
 // origin at the top-left and y growing downwards; engine::Rect values here mean (left, top, w, h).
 #pragma once
 #include "engine/render/PixelImage.hpp"
@@ -29,6 +30,7 @@ class FrameBuffer {
     void SetClip(IntRect clip) { clip_ = clip.Intersect(image_.Bounds()); }
     IntRect Clip() const { return clip_; }
 
+    // Every pixel inside the clip becomes `color`.
     void Clear(Color color);
     void FillRect(IntRect rect, Color color);
     // Antialiased corners of the given radius.
@@ -45,6 +47,8 @@ class FrameBuffer {
     // `pivot`, sampled bilinearly so that edges stay soft.
     void BlitRotated(const PixelImage& picture, IntRect src, Rect dst, float degrees, Vec2 pivot, Color tint,
                      bool flipX = false, bool flipY = false);
+    // The pixels a turned rectangle may touch, unclipped.
+    static IntRect RotatedArea(Rect dst, float degrees, Vec2 pivot);
     // The picture at (x, y), shown only inside a sweep of `amount` × 360° around its centre that
     // starts at `origin` (0 bottom, 1 right, 2 top, 3 left) and turns clockwise or counter-clockwise.
     void BlitRadial(const PixelImage& picture, int x, int y, float amount, int origin, bool clockwise,

@@ -1,8 +1,15 @@
 #include "engine/render/PixelImage.hpp"
 
+#include <atomic>
 #include <cmath>
 
 namespace engine {
+
+std::uint64_t NewPictureSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 namespace {
 
 // Contributions of source pixels to one target pixel along one axis.

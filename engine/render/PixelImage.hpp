@@ -30,6 +30,9 @@ struct SliceBorder {
     constexpr bool IsZero() const { return left <= 0 && top <= 0 && right <= 0 && bottom <= 0; }
 };
 
+// A number no picture version has had before: draws compare these to tell whether a picture changed.
+std::uint64_t NewPictureSerial();
+
 class PixelImage {
   public:
     PixelImage() = default;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.hpp"
 
+#include <unordered_map>
+
 #include "engine/core/Check.hpp"
 
 namespace engine {
@@ -38,24 +40,168 @@ Vec2 Renderer::ScreenSize() const {
     return {static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
+void Renderer::SetDamageTracking(bool on) {
+    tracking_ = on;
+    whole_ = true;
+    commands_.clear();
+    last_.clear();
+}
+
 void Renderer::BeginFrame(Color clear) {
     if (video_.IsOpen()) {
         IntRect size = video_.Size();
-        if (size.width != frame_.Width() || size.height != frame_.Height())
+        if (size.width != frame_.Width() || size.height != frame_.Height()) {
             frame_.Resize(size.width, size.height);
+            whole_ = true;
+        }
     }
     if (!clips_.empty()) {
         Log::Warning("[Renderer.BeginFrame] " + std::to_string(clips_.size()) +
                      " clip rectangle(s) never popped");
         clips_.clear();
     }
+    clear_ = clear;
+    owner_ = nullptr;
+    commands_.clear();
+    // Only what tells one frame from the next is kept from the last one: its pictures may go.
+    for (DrawCommand& c : last_) c.image = nullptr, c.keep.reset();
+    if (tracking_) return;
     frame_.SetClip(frame_.Image().Bounds());
     frame_.Clear(clear);
 }
 
+namespace {
+void Execute(FrameBuffer& frame, const DrawCommand& c, IntRect area) {
+    frame.SetClip(c.clip.Intersect(area));
+    switch (c.kind) {
+        case DrawCommand::Kind::Fill:
+            frame.FillRect(c.at, c.color);
+            return;
+        case DrawCommand::Kind::RoundedFill:
+            frame.FillRoundedRect(c.where, c.radius, c.color);
+            return;
+        case DrawCommand::Kind::Blit:
+            frame.Blit(*c.image, c.src, c.at.x, c.at.y, c.color, c.flipX, c.flipY);
+            return;
+        case DrawCommand::Kind::Scaled:
+            frame.BlitScaled(*c.image, c.src, c.at, c.color, c.flipX, c.flipY);
+            return;
+        case DrawCommand::Kind::Rotated:
+            frame.BlitRotated(*c.image, c.src, c.where, c.degrees, c.pivot, c.color, c.flipX, c.flipY);
+            return;
+        case DrawCommand::Kind::Radial:
+            frame.BlitRadial(*c.image, c.at.x, c.at.y, c.amount, c.origin, c.clockwise, c.color);
+            return;
+    }
+}
+
+// Each drawable's draws follow one another; a run is one drawable's stretch of them.
+struct Run {
+    const void* owner;
+    std::size_t begin, end;
+};
+std::vector<Run> Runs(const std::vector<DrawCommand>& commands) {
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (runs.empty() || runs.back().owner != commands[i].owner) runs.push_back({commands[i].owner, i, i});
+        runs.back().end = i + 1;
+    }
+    return runs;
+}
+}  // namespace
+
+void Renderer::FindDamage() {
+    region_.Reset(frame_.Width(), frame_.Height());
+    if (whole_ || !(clear_ == lastClear_)) {
+        region_.AddAll();
+        return;
+    }
+    std::vector<Run> before = Runs(last_), now = Runs(commands_);
+    constexpr std::size_t kTwice = static_cast<std::size_t>(-1);
+    std::unordered_map<const void*, std::size_t> where;  // owner → its run last frame
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        auto [it, first] = where.emplace(before[i].owner, i);
+        if (!first) it->second = kTwice;
+    }
+    auto mark = [this](const std::vector<DrawCommand>& list, const Run& run) {
+        for (std::size_t i = run.begin; i < run.end; ++i) region_.Add(list[i].bounds);
+    };
+    auto same = [this](const Run& a, const Run& b) {
+        if (a.end - a.begin != b.end - b.begin) return false;
+        for (std::size_t i = 0; i < a.end - a.begin; ++i)
+            if (!commands_[a.begin + i].SamePixels(last_[b.begin + i])) return false;
+        return true;
+    };
+    // Drawables kept as they were must also keep their order among themselves: their last-frame
+    // places, taken in this frame's order, have to grow.
+    std::vector<bool> matched(before.size(), false);
+    std::size_t highest = 0;
+    bool any = false;
+    for (const Run& run : now) {
+        auto it = where.find(run.owner);
+        if (it == where.end() || it->second == kTwice || matched[it->second]) {
+            mark(commands_, run);
+            continue;
+        }
+        std::size_t old = it->second;
+        matched[old] = true;
+        if (same(run, before[old]) && (!any || old > highest)) {
+            highest = old, any = true;
+            continue;
+        }
+        mark(commands_, run);
+        mark(last_, before[old]);
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!matched[i]) mark(last_, before[i]);
+}
+
 void Renderer::EndFrame() {
-    if (video_.IsOpen()) video_.Present(frame_.Image());
+    IntRect bounds = frame_.Image().Bounds();
+    if (tracking_) {
+        FindDamage();
+        damage_ = region_.Empty() ? std::vector<IntRect>{}
+                  : region_.All() ? std::vector<IntRect>{bounds}
+                                  : region_.Rectangles();
+        for (IntRect area : damage_) {
+            frame_.SetClip(area);
+            frame_.Clear(clear_);
+            for (const DrawCommand& c : commands_)
+                if (!c.bounds.Intersect(area).Empty()) Execute(frame_, c, area);
+        }
+        frame_.SetClip(bounds);
+        last_.swap(commands_);
+        commands_.clear();
+        whole_ = false;
+        lastClear_ = clear_;
+    } else {
+        damage_ = {bounds};
+    }
+    if (video_.IsOpen() && video_.TakeExposed()) damage_ = {bounds};  // the window lost what it showed
+    if (video_.IsOpen() && !damage_.empty()) video_.Present(frame_.Image(), damage_);
     text_.EndFrame();
+}
+
+Texture2D Renderer::RenderWhole() const {
+    if (!tracking_) return ReadPixels();
+    FrameBuffer whole(frame_.Width(), frame_.Height());
+    whole.Clear(clear_);
+    for (const DrawCommand& c : last_) Execute(whole, c, whole.Image().Bounds());
+    const PixelImage& image = whole.Image();
+    return Texture2D(image.Width(), image.Height(), image.ToRgba());
+}
+
+void Renderer::Submit(DrawCommand c, IntRect reach) {
+    if (std::lround(math::Clamp01(c.color.a) * 255) == 0) return;
+    c.owner = owner_;
+    c.clip = CurrentClip();
+    c.bounds = reach.Intersect(c.clip);
+    if (c.bounds.Empty()) return;
+    if (c.image) c.imageWidth = c.image->Width(), c.imageHeight = c.image->Height();
+    if (tracking_)
+        commands_.push_back(std::move(c));
+    else
+        Execute(frame_, c, c.clip);
 }
 
 void Renderer::DrawSprite(const Sprite* sprite, Rect dst, const DrawOptions& options) {
@@ -78,14 +224,27 @@ void Renderer::Draw(const Sprite* sprite, Rect dst, const DrawOptions& options, 
     bool rotated = std::abs(options.rotation) > 0.01f;
     bool radial = fill && fill->method == FillMethod::Radial360;
     bool picture = sprite && sprite->texture && sprite->texture->Width() > 0;
-    // A plain rectangle needs no picture unless it is turned or cut by a sweep.
-    PixelImage plain;
-    if (!picture && (rotated || radial)) plain = PixelImage(box.width, box.height, 0xffffffff);
-    Texture2D::DrawSource source = picture ? sprite->texture->ForDrawing(box.width, box.height, slice, radial)
-                                           : Texture2D::DrawSource{plain, true};
-    const PixelImage& image = source.image;
+    DrawCommand c;
+    c.color = options.tint;
+    bool exact = true;
+    if (picture) {
+        Texture2D::DrawSource source = sprite->texture->ForDrawing(box.width, box.height, slice, radial);
+        c.image = &source.image;
+        c.keep = source.copy ? std::shared_ptr<const void>(source.copy) : sprite->texture;
+        c.picture = sprite->texture->Serial();
+        exact = source.exact;
+    } else if (rotated || radial) {
+        // A plain rectangle needs a picture only when it is turned or cut by a sweep.
+        auto plain = std::make_shared<const PixelImage>(box.width, box.height, 0xffffffff);
+        c.image = plain.get();
+        c.keep = plain;
+    }
     if (radial) {
-        frame_.BlitRadial(image, box.x, box.y, fill->amount, fill->origin, fill->clockwise, options.tint);
+        c.kind = DrawCommand::Kind::Radial;
+        c.at = {box.x, box.y, c.image->Width(), c.image->Height()};
+        c.amount = math::Clamp01(fill->amount), c.origin = fill->origin, c.clockwise = fill->clockwise;
+        IntRect reach = c.at;
+        Submit(std::move(c), reach);
         return;
     }
     IntRect part{0, 0, box.width, box.height};  // which pixels of the rectangle show
@@ -106,7 +265,8 @@ void Renderer::Draw(const Sprite* sprite, Rect dst, const DrawOptions& options, 
     if (at.Empty()) return;
     // The same part in the picture's own pixels when it is a mip level, not an exact copy.
     IntRect src = part;
-    if (!source.exact) {
+    if (!exact) {
+        const PixelImage& image = *c.image;
         auto scale = [](int v, int from, int to) {
             return static_cast<int>(std::lround(static_cast<float>(v) * to / from));
         };
@@ -114,36 +274,66 @@ void Renderer::Draw(const Sprite* sprite, Rect dst, const DrawOptions& options, 
         src = {x0, y0, std::max(1, scale(part.xMax(), box.width, image.Width()) - x0),
                std::max(1, scale(part.yMax(), box.height, image.Height()) - y0)};
     }
+    c.flipX = options.flipX, c.flipY = options.flipY;
     if (rotated) {
-        Rect where{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.width),
+        c.kind = DrawCommand::Kind::Rotated;
+        c.src = src;
+        c.where = {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.width),
                    static_cast<float>(at.height)};
-        frame_.BlitRotated(image, src, where, options.rotation, options.pivot.value_or(dst.center()),
-                           options.tint, options.flipX, options.flipY);
+        c.degrees = options.rotation;
+        c.pivot = options.pivot.value_or(dst.center());
+        IntRect reach = FrameBuffer::RotatedArea(c.where, c.degrees, c.pivot);
+        Submit(std::move(c), reach);
     } else if (!picture) {
-        frame_.FillRect(at, options.tint);
-    } else if (source.exact) {
-        frame_.Blit(image, src, at.x, at.y, options.tint, options.flipX, options.flipY);
+        c.kind = DrawCommand::Kind::Fill;
+        c.at = at;
+        c.flipX = c.flipY = false;
+        Submit(std::move(c), at);
+    } else if (exact) {
+        c.kind = DrawCommand::Kind::Blit;
+        c.src = src.Intersect(c.image->Bounds());
+        c.at = {at.x, at.y, c.src.width, c.src.height};
+        IntRect reach = c.at;
+        Submit(std::move(c), reach);
     } else {
-        frame_.BlitScaled(image, src, at, options.tint, options.flipX, options.flipY);
+        c.kind = DrawCommand::Kind::Scaled;
+        c.src = src;
+        c.at = at;
+        Submit(std::move(c), at);
     }
 }
 
 void Renderer::FillRect(Rect rect, Color color) {
-    frame_.FillRect(PixelRect(rect), color);
+    DrawCommand c;
+    c.color = color;
+    c.at = PixelRect(rect);
+    IntRect reach = c.at;
+    Submit(std::move(c), reach);
 }
 
 void Renderer::DrawRect(Rect rect, Color color, float thickness) {
     IntRect r = PixelRect(rect);
     int t =
         std::clamp(static_cast<int>(std::lround(thickness)), 1, std::max(1, std::min(r.width, r.height) / 2));
-    frame_.FillRect({r.x, r.y, r.width, t}, color);
-    frame_.FillRect({r.x, r.yMax() - t, r.width, t}, color);
-    frame_.FillRect({r.x, r.y + t, t, r.height - 2 * t}, color);
-    frame_.FillRect({r.xMax() - t, r.y + t, t, r.height - 2 * t}, color);
+    auto edge = [&](IntRect part) {
+        DrawCommand c;
+        c.color = color;
+        c.at = part;
+        Submit(std::move(c), part);
+    };
+    edge({r.x, r.y, r.width, t});
+    edge({r.x, r.yMax() - t, r.width, t});
+    edge({r.x, r.y + t, t, r.height - 2 * t});
+    edge({r.xMax() - t, r.y + t, t, r.height - 2 * t});
 }
 
 void Renderer::FillRoundedRect(Rect rect, float radius, Color color) {
-    frame_.FillRoundedRect(rect, radius, color);
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::RoundedFill;
+    c.color = color;
+    c.where = rect;
+    c.radius = radius;
+    Submit(std::move(c), PixelRect(rect));
 }
 
 int Renderer::DrawText(std::string_view text, Rect rect, const TextStyle& style) {
@@ -151,8 +341,16 @@ int Renderer::DrawText(std::string_view text, Rect rect, const TextStyle& style)
     int column = static_cast<int>(style.alignment) % 3, row = static_cast<int>(style.alignment) / 3;
     float roomX = rect.width - label.image.Width(), roomY = rect.height - label.image.Height();
     float x = rect.x + roomX * column / 2, y = rect.y + roomY * row / 2;
-    frame_.Blit(label.image, label.image.Bounds(), static_cast<int>(std::lround(x)),
-                static_cast<int>(std::lround(y)), Color::White().WithAlpha(style.color.a));
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Blit;
+    c.color = Color::White().WithAlpha(style.color.a);
+    c.image = &label.image;
+    c.picture = label.serial;
+    c.src = label.image.Bounds();
+    IntRect reach{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), c.src.width,
+                  c.src.height};
+    c.at = reach;
+    Submit(std::move(c), reach);
     return label.fontSize;
 }
 

@@ -1,7 +1,9 @@
 // The engine's renderer. Everything is drawn by the software frame buffer, so a window and a headless
 // run produce the same pixels and any frame can be saved as PNG; a window shows each finished frame
-// through the SDL video backend. Coordinates are window pixels, origin top-left, y downwards: a Rect
-// passed here is (left, top, width, height).
+// through the SDL video backend. With damage tracking (a window) a frame's draws are kept and
+// compared with the last frame's, and only the pixels that may differ are drawn again and shown.
+// Coordinates are window pixels, origin top-left, y downwards: a Rect passed here is
+// (left, top, width, height).
 #pragma once
 #include <memory>
 #include <optional>
@@ -9,6 +11,8 @@
 #include <vector>
 
 #include "engine/platform/sdl/VideoDevice.hpp"
+#include "engine/render/DamageRegion.hpp"
+#include "engine/render/DrawCommand.hpp"
 #include "engine/render/FrameBuffer.hpp"
 #include "engine/render/SpriteLibrary.hpp"
 #include "engine/render/TextRenderer.hpp"
@@ -48,10 +52,25 @@ class Renderer {
     // Follows the window as it is resized.
     Vec2 ScreenSize() const;
 
+    // Off (the default), every draw lands in the frame at once and every frame is shown whole. On,
+    // draws are kept until EndFrame, which draws and shows only where this frame differs from the
+    // last; a frame like the last one is neither drawn nor shown.
+    void SetDamageTracking(bool on);
+    bool DamageTracking() const { return tracking_; }
+    // The next frame is drawn and shown whole (a new scene, a language change; a resize does it itself).
+    void Invalidate() { whole_ = true; }
+    // The drawable that the draws which follow belong to, so that its changes and its order are followed.
+    void SetOwner(const void* owner) { owner_ = owner; }
+
     // Starts a frame at the current screen size; an unbalanced clip stack is reported and reset.
     void BeginFrame(Color clear);
     // Shows the frame in the window; the frame stays readable until the next BeginFrame.
     void EndFrame();
+    // The rectangles the last EndFrame drew and showed; none when nothing changed.
+    const std::vector<IntRect>& LastDamage() const { return damage_; }
+    // Right after EndFrame: that frame drawn whole from its kept draws, to check a damage-tracked
+    // frame against (without damage tracking, the frame itself).
+    Texture2D RenderWhole() const;
 
     // A sprite stretched over `dst`; no sprite draws a plain rectangle in the tint (as an empty Image does).
     void DrawSprite(const Sprite* sprite, Rect dst, const DrawOptions& options = {});
@@ -80,6 +99,12 @@ class Renderer {
   private:
     void Draw(const Sprite* sprite, Rect dst, const DrawOptions& options, const SliceBorder& slice,
               const FillOptions* fill);
+    // Draws at once or keeps the draw; `reach` is what it may touch before the clip.
+    void Submit(DrawCommand command, IntRect reach);
+    IntRect CurrentClip() const { return clips_.empty() ? frame_.Image().Bounds() : clips_.back(); }
+    // Marks what differs from the last frame's draws: the old and new bounds of every drawable
+    // whose draws changed or moved in the order, and of those that came or went.
+    void FindDamage();
 
     Fonts fonts_;
     SpriteLibrary sprites_;
@@ -87,6 +112,13 @@ class Renderer {
     VideoDevice video_;
     FrameBuffer frame_;
     std::vector<IntRect> clips_;
+
+    bool tracking_ = false, whole_ = true;
+    const void* owner_ = nullptr;
+    Color clear_, lastClear_;
+    std::vector<DrawCommand> commands_, last_;
+    DamageRegion region_;
+    std::vector<IntRect> damage_;
 };
 
 }  // namespace engine

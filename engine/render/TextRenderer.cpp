@@ -45,7 +45,7 @@ const TextRenderer::Label& TextRenderer::Prepare(std::string_view text, const Te
         Vec2 fitBox{static_cast<float>(boxWidth), static_cast<float>(boxHeight)};
         int size = layout_.FitFontSize(text, opaque, fitBox);
         TextBlock block = layout_.Layout(text, opaque, size, style.wrap ? fitBox.x : 0);
-        it = cache_.emplace(std::move(key), Entry{{Compose(block), size}, frame_}).first;
+        it = cache_.emplace(std::move(key), Entry{{Compose(block), size, NewPictureSerial()}, frame_}).first;
     }
     it->second.lastFrame = frame_;
     return it->second.label;

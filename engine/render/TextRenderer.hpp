@@ -14,6 +14,7 @@ class TextRenderer {
     struct Label {
         PixelImage image;
         int fontSize = 0;
+        std::uint64_t serial = 0;  // tells this picture from every other one
     };
 
     explicit TextRenderer(Fonts& fonts) : fonts_(fonts), layout_(fonts) {}

@@ -63,6 +63,7 @@ void Texture2D::Fill(Color color) {
 }
 
 void Texture2D::Apply() {
+    serial_ = NewPictureSerial();
     mips_.clear();
     copies_.clear();
     recentSizes_.clear();
@@ -148,7 +149,7 @@ Texture2D::DrawSource Texture2D::ForDrawing(int width, int height, const SliceBo
     for (auto& copy : copies_) {
         if (copy.width == width && copy.height == height && copy.slice == slice) {
             copy.lastUse = useClock_;
-            return {copy.image, true};
+            return {*copy.image, true, copy.image};
         }
     }
     auto recent = std::find(recentSizes_.begin(), recentSizes_.end(), std::pair{width, height});
@@ -166,8 +167,9 @@ Texture2D::DrawSource Texture2D::ForDrawing(int width, int height, const SliceBo
         copies_.erase(std::min_element(copies_.begin(), copies_.end(),
                                        [](auto& a, auto& b) { return a.lastUse < b.lastUse; }));
     }
-    copies_.push_back({width, height, slice, mips[0].Resized(width, height, slice), useClock_});
-    return {copies_.back().image, true};
+    auto image = std::make_shared<const PixelImage>(mips[0].Resized(width, height, slice));
+    copies_.push_back({width, height, slice, image, useClock_});
+    return {*image, true, image};
 }
 
 }  // namespace engine

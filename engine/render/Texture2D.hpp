@@ -3,6 +3,7 @@
 // premultiplied copy at the drawn size, made lazily and remade after Apply().
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ class Texture2D {
 
     // Changed pixels reach the screen from the next draw on.
     void Apply();
+    // Changes with every Apply(), and no other texture shares it (copies of this one aside).
+    std::uint64_t Serial() const { return serial_; }
 
     std::vector<std::uint8_t> EncodeToPNG() const;
     bool EncodeToPNGFile(const std::string& path) const;
@@ -43,10 +46,12 @@ class Texture2D {
     // What a draw at width×height samples. A size drawn again soon (a steady layout) gets an exact
     // copy, resampled once with area averaging and nine-sliced when `slice` is not zero; a size seen
     // only once (a size tween, particles) gets the mip level just larger than it, to be scaled while
-    // drawing. `exact` forces the copy. The reference stays valid until the next call on this texture.
+    // drawing. `exact` forces the copy. The reference stays valid until the next call on this texture
+    // or, for a copy, as long as `copy` is held.
     struct DrawSource {
         const PixelImage& image;
         bool exact;  // image is width×height
+        std::shared_ptr<const PixelImage> copy = nullptr;
     };
     DrawSource ForDrawing(int width, int height, const SliceBorder& slice = {}, bool exact = false) const;
 
@@ -54,13 +59,14 @@ class Texture2D {
     struct ExactCopy {
         int width, height;
         SliceBorder slice;
-        PixelImage image;
+        std::shared_ptr<const PixelImage> image;
         std::uint64_t lastUse;
     };
     const std::vector<PixelImage>& Mips() const;
 
     int width_ = 0, height_ = 0;
     std::vector<Color32> pixels_;
+    std::uint64_t serial_ = NewPictureSerial();
     // Made lazily from the pixels, dropped by Apply(): halving mip levels (level 0 is the picture
     // itself), exact copies for steady sizes, and the sizes recently drawn without one.
     mutable std::vector<PixelImage> mips_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Check.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/ui/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -78,6 +79,7 @@ void CanvasDrawPass::Draw(Renderer& renderer) {
             std::optional<Rect> clip = MaskClip(*g);
             if (clip && (clip->width <= 0 || clip->height <= 0)) continue;
             if (clip) renderer.PushClip(*clip);
+            renderer.SetOwner(g);
             g->Draw(renderer);
             if (clip) renderer.PopClip();
         }
@@ -91,10 +93,20 @@ void CanvasDrawPass::RenderFrame(Renderer& renderer) {
                Vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))) {
         renderer.InitHeadless(Screen::width(), Screen::height());
     }
+    // A new scene is drawn whole: nothing of the last one's frame is worth comparing with.
+    static const Scene* shown = nullptr;
+    if (SceneManager::GetActiveScene() != shown) {
+        shown = SceneManager::GetActiveScene();
+        renderer.Invalidate();
+    }
     Camera* main = Camera::main();
     renderer.BeginFrame(main ? main->backgroundColor : Color::Black());
     Draw(renderer);
     renderer.EndFrame();
+}
+
+void CanvasDrawPass::Invalidate() {
+    if (Current()) Current()->Invalidate();
 }
 
 bool CanvasDrawPass::SaveScreenshot(const std::string& path) {

@@ -31,6 +31,8 @@ class CanvasDrawPass {
     static void RenderFrame(Renderer& renderer);
     // The current state drawn (headless) or the last frame shown (window), written as PNG.
     static bool SaveScreenshot(const std::string& path);
+    // The next frame is drawn whole, not only where it changed (a new scene does this by itself).
+    static void Invalidate();
 
     // Where a rectangle in the graphic's local space lands on the screen.
     static ScreenPlacement Place(const Graphic& graphic, Rect local);

@@ -122,3 +122,47 @@ TEST_F(DrawPassTest, TurnedAndScaledGraphicsArePlacedWhereTheyAre) {
     ExpectColor(At(frame, 160, 185), kRed);  // a bar standing up
     ExpectColor(At(frame, 220, 120), Color::Black());
 }
+
+// Drawing only what changed must give the frame a whole redraw gives, frame after frame, while
+// pictures, colours, texts, turns, fades, masks, order and the set of objects change.
+TEST_F(DrawPassTest, DamageTrackedFramesMatchWholeRedraws) {
+    Renderer& renderer = *CanvasDrawPass::renderer();
+    renderer.SetDamageTracking(true);
+    Image* red = Box("Red", {20, 20, 100, 60}, kRed);
+    Image* blue = Box("Blue", {80, 40, 100, 60}, kBlue);
+    Image* spinner = Box("Spinner", {200, 120, 60, 30}, kGreen);
+    spinner->rectTransform()->setPivot({0.5f, 0.5f});
+    GameObject* panel = test::MakeRect("Panel", canvas, {150, 10, 120, 90});
+    panel->AddComponent<RectMask2D>();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    Image* inside = Box("Inside", {0, 0, 200, 50}, Color::White(), panel);
+    GameObject* labelObject = test::MakeRect("Label", canvas, {10, 150, 160, 80}, false);
+    auto* label = labelObject->AddComponent<Text>();
+    label->fontSize = 30;
+    label->alignment = TextAnchor::MiddleCenter;
+    GameObject* extra = nullptr;
+
+    int staticFrames = 0;
+    for (int frame = 0; frame < 48; ++frame) {
+        SCOPED_TRACE(frame);
+        bool still = frame % 8 == 7;  // every eighth frame nothing changes
+        if (!still) {
+            label->text = "Round " + std::to_string(frame / 4);
+            spinner->rectTransform()->setLocalEulerZ(frame * 7.5f);
+            group->alpha = 0.4f + 0.05f * (frame % 12);
+            inside->rectTransform()->setAnchoredPosition({frame * 3.0f - 40, 10});
+            blue->color = frame % 3 ? kBlue : kGreen;
+            if (frame % 5 == 0) red->gameObject()->SetAsLastSibling();
+            if (frame % 6 == 0) {
+                if (extra) Object::Destroy(extra);
+                extra = extra ? nullptr : Box("Extra", {100 + frame * 2.0f, 100, 50, 50}, kRed)->gameObject();
+            }
+        }
+        h.Step();
+        CanvasDrawPass::RenderFrame(renderer);
+        if (still) staticFrames += renderer.LastDamage().empty();
+        ASSERT_EQ(renderer.ReadPixels().GetPixels32(), renderer.RenderWhole().GetPixels32());
+    }
+    EXPECT_EQ(staticFrames, 6) << "a frame like the last one is not drawn again";
+    renderer.SetDamageTracking(false);
+}

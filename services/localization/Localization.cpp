@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Prefs.hpp"
+#include "engine/ui/CanvasDrawPass.hpp"
 #include "services/localization/LanguageChoice.hpp"
 
 namespace Quenzibo {
@@ -92,6 +93,7 @@ std::string Localization::GetFormattedText(const std::string& textCode,
 void Localization::SetLanguage(SystemLanguage languageCode) {
     _language = languageCode;
     OnChangeLanguage();
+    engine::CanvasDrawPass::Invalidate();  // every label changes: draw the next frame whole
     engine::Prefs::SetInt(kLanguageKey, static_cast<int>(languageCode));
 }
 
