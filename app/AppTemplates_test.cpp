@@ -42,7 +42,7 @@ namespace {
 // the services' instancer.
 struct AppRun : ::testing::Test {
     engine::test::Harness h;
-    void SetUp() override { engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR}); }
+    void SetUp() override { engine::Resources::SetRoots({TW_CONTENT_DIR, TW_ASSETS_DIR}); }
     void TearDown() override { engine::Resources::SetRoots({"assets"}); }
     void Start(const sdk::DeviceProfile& profile) {
         sdk::Platform::Start(profile);
@@ -192,7 +192,8 @@ TEST_F(AppRun, TheShellsServicesAreAppWide) {
 TEST_F(AppRun, FromTheSplashThroughTheStartUpSceneToTheMenuUnderACover) {
     sdk::Platform::Start(sdk::DeviceProfile::Default());
     RegisterAppTemplates();
-    engine::SceneManager::SetBuildList(BuildList());
+    std::string error;
+    engine::SceneManager::SetBuildList(BuildList(GameModules(), error).value());
     ASSERT_EQ(engine::SceneManager::NameOf(1), "SystemsLoaderScene");
     std::vector<std::string> activated;
     engine::SceneManager::activeSceneChanged.Add(
