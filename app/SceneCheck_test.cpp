@@ -77,32 +77,25 @@ struct Orphan : Tumblewick::Games::TumblewickBaseGame {
     void StartGame() override {}
 };
 
-// A small scene with a misspelt picture, a text code and a voice that no file defines.
-void BuildBadScene() {
+// A small scene that names a picture and a text code.
+void BuildPictureAndLabel(const std::string& sprite, const std::string& textCode) {
     AddAppServicesInstancer();
     engine::GameObject* canvas = engine::CreateSceneCanvas("Canvas", engine::Color::White());
-    engine::CreateUIObject("Piece", canvas, {100, 100})
-        ->AddComponent<engine::Image>()
-        ->setSprite("shape_strar");
+    engine::CreateUIObject("Piece", canvas, {100, 100})->AddComponent<engine::Image>()->setSprite(sprite);
     auto* label = engine::CreateUIObject("Label", canvas, {300, 100});
     label->AddComponent<engine::Text>();
-    label->AddComponent<Quenzibo::SetText>()->SetTextCode("GAME_SHAPE_SORTR");
+    label->AddComponent<Quenzibo::SetText>()->SetTextCode(textCode);
+}
+
+// A misspelt picture and text code, and a game the catalogue does not know.
+void BuildBadScene() {
+    BuildPictureAndLabel("shape_strar", "GAME_SHAPE_SORTR");
     engine::GameObject::Create("Game")->AddComponent<Orphan>();
 }
 
-void BuildGoodScene() {
-    AddAppServicesInstancer();
-    engine::GameObject* canvas = engine::CreateSceneCanvas("Canvas", engine::Color::White());
-    engine::CreateUIObject("Piece", canvas, {100, 100})
-        ->AddComponent<engine::Image>()
-        ->setSprite("shape_star");
-    auto* label = engine::CreateUIObject("Label", canvas, {300, 100});
-    label->AddComponent<engine::Text>();
-    label->AddComponent<Quenzibo::SetText>()->SetTextCode("GAME_SHAPE_SORTER");
-}
-
 TEST(SceneCheck, NamesTheSceneTheLanguageAndEveryMissingKey) {
-    AppScenes app({{"Bad", BuildBadScene}, {"Good", BuildGoodScene}});
+    AppScenes app(
+        {{"Bad", BuildBadScene}, {"Good", [] { BuildPictureAndLabel("shape_star", "GAME_SHAPE_SORTER"); }}});
     auto problems = SceneCheck::Run("Bad", SystemLanguage::French, 1);
     EXPECT_NE(std::find(problems.begin(), problems.end(), "Bad in French: missing picture \"shape_strar\""),
               problems.end())
