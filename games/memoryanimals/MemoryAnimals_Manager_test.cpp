@@ -68,14 +68,19 @@ struct MemoryAnimalsTest : ::testing::Test {
             ASSERT_TRUE(h.StepUntil([&] { return card->Found() && !card->IsAnimating(); }, 2));
         }
     }
-    // Follows the pointing hand until the round has no pair left.
+    // Follows the pointing hand until the walk-through ends.
     void FollowTheHand() {
-        while (game->foundPairs() < game->rounds().numberOfPairs()) {
-            ASSERT_TRUE(h.StepUntil([&] { return game->nextTutorialCard() && game->InputEnabled(); }, 5))
+        ASSERT_TRUE(game->IsInTutorialRoutine);
+        while (game->IsInTutorialRoutine) {
+            auto pointed = [&] {
+                return (game->nextTutorialCard() && game->InputEnabled()) || !game->IsInTutorialRoutine;
+            };
+            ASSERT_TRUE(h.StepUntil(pointed, 5))
                 << "the hand points nowhere with " << game->foundPairs() << " pairs found";
+            if (!game->IsInTutorialRoutine) break;
             Press(game->nextTutorialCard());
-            h.Step();
         }
+        EXPECT_EQ(game->foundPairs(), game->rounds().numberOfPairs());
     }
 };
 
@@ -111,7 +116,8 @@ TEST_F(MemoryAnimalsTest, DealingSixteenCardsTakesFourAndAQuarterSeconds) {
     engine::SequencePtr deal = grid->DoAppearAnimation(hand);
     EXPECT_FLOAT_EQ(deal->Duration(true), 4.25f);
     h.StepSeconds(4.0f);
-    EXPECT_LT(CardAt(15)->transform()->localScale().x, 0.99f) << "the last card is still on its way";
+    EXPECT_GT(engine::Vec3::Distance(CardAt(15)->transform()->position(), places[15]), 1)
+        << "the last card is still on its way";
     h.StepSeconds(0.35f);
     for (int i = 0; i < 16; ++i) {
         SCOPED_TRACE(i);
@@ -297,6 +303,7 @@ TEST_F(MemoryAnimalsTest, ThreeRoundsWithoutRemindersEndInACelebrationAndAThreeP
     Build(false);
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
+        ASSERT_TRUE(h.StepUntil([&] { return game->rounds().roundCount() == round; }, 30));
         ASSERT_TRUE(WaitForSearch(30));
         EXPECT_EQ(game->rounds().roundCount(), round);
         EXPECT_EQ(CardCount(), 4);
@@ -309,8 +316,8 @@ TEST_F(MemoryAnimalsTest, ThreeRoundsWithoutRemindersEndInACelebrationAndAThreeP
     ASSERT_NE(celebration, nullptr);
     EXPECT_TRUE(h.StepUntil([&] { return celebration->IsPlayingAnimation(); }, 15))
         << "round 3 is celebrated";
-    ASSERT_TRUE(WaitForSearch(60));
-    EXPECT_EQ(game->rounds().roundCount(), 4);
+    ASSERT_TRUE(h.StepUntil([&] { return game->rounds().roundCount() == 4; }, 60));
+    ASSERT_TRUE(WaitForSearch(30));
     EXPECT_EQ(CardCount(), 6);
     int active = 0;
     for (auto& card : grid->_completeGrid) active += card->gameObject()->activeSelf();
