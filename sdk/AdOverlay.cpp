@@ -40,7 +40,8 @@ float AdOverlay::secondsShown() const {
 
 bool AdOverlay::closeButtonVisible() const {
     auto t = ad_->timing();
-    return secondsShown() >= (ad_->rewarded() ? std::max(t.closeButtonSeconds, t.rewardSeconds) : t.closeButtonSeconds);
+    return secondsShown() >=
+           (ad_->rewarded() ? std::max(t.closeButtonSeconds, t.rewardSeconds) : t.closeButtonSeconds);
 }
 
 void AdOverlay::Close() {

@@ -21,7 +21,7 @@ constexpr int kErrorAnotherAdShowing = 1037;
 
 struct Banner {
     bool loaded = false;
-    bool shown = true;  // a loaded banner shows itself unless hidden
+    bool shown = true;   // a loaded banner shows itself unless hidden
     int generation = 0;  // a destroyed banner's load that is still on its way finds a newer one
 };
 
@@ -82,8 +82,8 @@ void Impression(const char* adUnit, const char* placement) {
                                  placement,
                                  "BID",
                                  p.revenue};
-    Record("impression", {{"adUnit", adUnit},
-                          {"revenue", data.revenue ? nlohmann::ordered_json(*data.revenue) : nullptr}});
+    Record("impression",
+           {{"adUnit", adUnit}, {"revenue", data.revenue ? nlohmann::ordered_json(*data.revenue) : nullptr}});
     Later(0, [data] { S().events.OnImpressionDataReady(data); });
 }
 

@@ -17,13 +17,14 @@ void SystemControlQNZ::Awake() {
     m_anrCount = engine::Prefs::GetInt(PP_ANR_AMOUNT, 0);
     // The plugin reports to the scene object that carries this component.
     engine::Handle<SystemControlQNZ> self(this);
-    sdk::AndroidBridge::SetReceiver(kPlugin, this, [self](const std::string& method, const std::string& text) {
-        if (!self) return;
-        if (method == "ANRDetected")
-            self->ANRDetected(text);
-        else if (method == "DebugFromJava")
-            self->DebugFromJava(text);
-    });
+    sdk::AndroidBridge::SetReceiver(kPlugin, this,
+                                    [self](const std::string& method, const std::string& text) {
+                                        if (!self) return;
+                                        if (method == "ANRDetected")
+                                            self->ANRDetected(text);
+                                        else if (method == "DebugFromJava")
+                                            self->DebugFromJava(text);
+                                    });
     sdk::AndroidBridge::CallStatic(kPlugin, "create");
     sdk::AndroidBridge::CallStatic(kPlugin, "start");
 }

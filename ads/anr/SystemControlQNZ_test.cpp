@@ -18,7 +18,8 @@ struct TrackerRun {
     SystemControlQNZ* tracker = nullptr;
     std::vector<int> counts;
     TrackerRun(engine::test::Harness& h, const char* incidentAt) {
-        sdk::Platform::Start(sdk::test::TestProfile(std::string(R"({"android": {"anrSeconds": [)") + incidentAt + "]}}"));
+        sdk::Platform::Start(
+            sdk::test::TestProfile(std::string(R"({"android": {"anrSeconds": [)") + incidentAt + "]}}"));
         h.BuildScene([&] {
             tracker = engine::GameObject::Create("SystemControlQNZ")->AddComponent<SystemControlQNZ>();
             tracker->OnANRDetected.Add([this](int count) { counts.push_back(count); });

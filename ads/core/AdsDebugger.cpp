@@ -34,7 +34,8 @@ std::string AdsDebugger::Line(const std::string& text, AdFormat context, double 
     char stamp[48];
     std::snprintf(stamp, sizeof stamp, ".%02ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
     int index = static_cast<int>(context) + 1;
-    const char* tag = index >= 0 && index < static_cast<int>(textColors.size()) ? textColors[index] : textColors[0];
+    const char* tag =
+        index >= 0 && index < static_cast<int>(textColors.size()) ? textColors[index] : textColors[0];
     return std::string(textColors[0]) + "[" + stamp + "] </color>" + tag + text + "</color>";
 }
 
@@ -58,10 +59,12 @@ void AdsDebugger::OnLogSent(const std::string& text, AdFormat context) {
 void AdsDebugger::RegisterTemplate() {
     engine::Resources::RegisterTemplate({AdsManager::kDebuggerResource, [](engine::GameObject* parent) {
                                              using namespace engine;
-                                             GameObject* go = CreateUIObject(AdsManager::kDebuggerResource, parent);
+                                             GameObject* go =
+                                                 CreateUIObject(AdsManager::kDebuggerResource, parent);
                                              go->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
                                              auto* scaler = go->AddComponent<CanvasScaler>();
-                                             scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+                                             scaler->uiScaleMode =
+                                                 CanvasScaler::ScaleMode::ScaleWithScreenSize;
                                              scaler->referenceResolution = {1280, 720};
                                              RectTransform::Of(go)->Stretch();
                                              GameObject* panel = CreateUIObject("Panel", go);

@@ -19,7 +19,7 @@ class AdsDebugger : public engine::Component {
   public:
     // Indexed by the log context + 1 (general, then the five formats, then Count).
     static constexpr std::array<const char*, 7> textColors = {
-        "<color=white>",  "<color=#00FFFF>", "<color=#00FF00>", "<color=yellow>",
+        "<color=white>",   "<color=#00FFFF>", "<color=#00FF00>", "<color=yellow>",
         "<color=#FF7F00>", "<color=#FF80FF>", "<color=pink>"};
 
     engine::Text* m_debugTexts = nullptr;

@@ -20,7 +20,8 @@ TEST(AdsDebugger, ALineIsTheTimeSinceStartUpInWhiteThenTheTextInItsFormatsColour
               "<color=white>[.00:05:07] </color><color=white>phase</color>");
     EXPECT_EQ(AdsDebugger::Line("x", AdFormat::APP_OPEN, 3600 * 2 + 1),
               "<color=white>[.02:00:01] </color><color=#FF80FF>x</color>");
-    EXPECT_EQ(AdsDebugger::Line("x", AdFormat::Count, 0), "<color=white>[.00:00:00] </color><color=pink>x</color>");
+    EXPECT_EQ(AdsDebugger::Line("x", AdFormat::Count, 0),
+              "<color=white>[.00:00:00] </color><color=pink>x</color>");
 }
 
 TEST(AdsDebugger, CollectsTheAdsLogFromEveryFormatAcrossSceneLoads) {

@@ -98,7 +98,8 @@ void AdsManager::SubscribeFormats() {
         format->OnShowFailed.Add(this, request);  // and so is one that failed to show
     }
     // A rewarded show that failed leaves no callback for a later show's reward.
-    for (AdFormatBase* format : {static_cast<AdFormatBase*>(&rewarded_), static_cast<AdFormatBase*>(&rewardedInterstitial_)})
+    for (AdFormatBase* format :
+         {static_cast<AdFormatBase*>(&rewarded_), static_cast<AdFormatBase*>(&rewardedInterstitial_)})
         format->OnShowFailed.Add(this, [this] { m_rewardedCallback = nullptr; });
     auto stamp = [this] { m_lastTimeFullScreenAdShown = engine::Time::realtimeSinceStartup(); };
     interstitial_.OnClosed.Add(this, stamp);

@@ -117,7 +117,8 @@ void LevelPlayAdsNetwork::Subscribe() {
     });
     e.OnBannerAdLoadFailed.Add(this, [this](Error error) {
         m_isBannerLoaded = false;
-        if (auto* f = formatOf(AdFormat::BANNER)) f->OnLoadFailedEvent({NetworkName(), "", error.description});
+        if (auto* f = formatOf(AdFormat::BANNER))
+            f->OnLoadFailedEvent({NetworkName(), "", error.description});
     });
     auto bannerClick = to(AdFormat::BANNER, [this](AdFormatBase& f, Info_ ad) { f.OnClickEvent(Info(ad)); });
     e.OnBannerAdClicked.Add(this, bannerClick);
@@ -154,8 +155,9 @@ void LevelPlayAdsNetwork::Subscribe() {
     constexpr AdFormat kRewarded = AdFormat::REWARDED;
     e.OnRewardedVideoAdAvailable.Add(
         this, to(kRewarded, [this](AdFormatBase& f, Info_ ad) { f.OnLoadedEvent(Info(ad)); }));
-    e.OnRewardedVideoAdUnavailable.Add(
-        this, to(kRewarded, [this](AdFormatBase& f) { f.OnLoadFailedEvent({NetworkName(), "", ""}); }));
+    e.OnRewardedVideoAdUnavailable.Add(this, to(kRewarded, [this](AdFormatBase& f) {
+                                           f.OnLoadFailedEvent({NetworkName(), "", ""});
+                                       }));
     e.OnRewardedVideoAdOpened.Add(this, [this](Info_ ad) {
         Pause();
         m_rewardedOpened = true;
@@ -168,12 +170,11 @@ void LevelPlayAdsNetwork::Subscribe() {
     });
     e.OnRewardedVideoAdRewarded.Add(this, [this](Placement placement, Info_ ad) {
         if (auto* ads = manager())
-            ads->rewarded().OnRewardEarnedEvent(Info(ad),
-                                                {placement.rewardName, static_cast<double>(placement.rewardAmount)});
+            ads->rewarded().OnRewardEarnedEvent(
+                Info(ad), {placement.rewardName, static_cast<double>(placement.rewardAmount)});
     });
-    e.OnRewardedVideoAdClicked.Add(this, to(kRewarded, [this](AdFormatBase& f, Placement, Info_ ad) {
-                                       f.OnClickEvent(Info(ad));
-                                   }));
+    e.OnRewardedVideoAdClicked.Add(
+        this, to(kRewarded, [this](AdFormatBase& f, Placement, Info_ ad) { f.OnClickEvent(Info(ad)); }));
     e.OnRewardedVideoAdClosed.Add(this, [this](Info_ ad) {
         ResumeIfOpened(m_rewardedOpened);
         if (auto* f = formatOf(kRewarded)) f->OnClosedEvent(Info(ad));

@@ -136,7 +136,9 @@ TEST(LevelPlayAdsNetwork, ARewardedVideoGrantsItsPlacementsRewardOnceAndAFailedS
     engine::test::Harness h;
     LevelPlayScene scene(h, R"({"reward": {"name": "stars", "amount": 3}, "showFailures": 1})");
     std::vector<std::pair<std::string, double>> rewards;
-    scene.ads->OnRewardAmountEarned.Add([&](const std::string& name, double amount) { rewards.push_back({name, amount}); });
+    scene.ads->OnRewardAmountEarned.Add([&](const std::string& name, double amount) {
+        rewards.push_back({name, amount});
+    });
     int granted = 0;
     ASSERT_TRUE(h.StepUntil([&] { return scene.ads->rewarded().loaded(); }, 5));
     scene.ads->ShowRewarded([&] { ++granted; });
