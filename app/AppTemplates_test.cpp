@@ -256,63 +256,63 @@ TEST_F(AppRun, InRussiaTheMediationAdapterServesInterstitialsAndTheMobileAdsOneT
     EXPECT_EQ(ads->appOpen().adsNetwork->NetworkName(), "ADMOB");
     EXPECT_TRUE(ads->interstitial().loaded());
     EXPECT_FALSE(h.log.Contains("lp-app-key-4711")) << "the app key stays out of the log";
+}
 
-    // However long remote configuration takes, the popup scheduler counts this run's session once, in the
-    // menu, and the count reaches the disk when the app quits.
-    struct AppRunFetch : AppRun, ::testing::WithParamInterface<const char*> {};
+// However long remote configuration takes, the popup scheduler counts this run's session once, in the
+// menu, and the count reaches the disk when the app quits.
+struct AppRunFetch : AppRun, ::testing::WithParamInterface<const char*> {};
 
-    TEST_P(AppRunFetch, TheSchedulerCountsTheSessionOnceWhateverTheRemoteFetchTakes) {
-        using Scheduler = Quenzibo::RemoteConfigPopupsManager;
-        engine::Prefs::SetInt(Scheduler::SESSION_COUNT_PPKEY, 4);  // four earlier runs
-        StartFromSplash(sdk::test::TestProfile(GetParam()));
-        auto* scheduler = Scheduler::Instance();
-        ASSERT_NE(scheduler, nullptr);
-        int starts = 0;
-        scheduler->OnMoment[static_cast<int>(Scheduler::GameMoment::start_app)].Add([&](auto) { ++starts; });
-        ASSERT_TRUE(h.StepUntil([&] { return scheduler->sessionCount() == 5; }, 20));
-        EXPECT_EQ(Active(), "MainMenu");
-        h.StepSeconds(3);
-        EXPECT_EQ(starts, 1);
-        engine::Engine::Shutdown();
-        engine::Prefs::Open(engine::Prefs::path());
-        EXPECT_EQ(engine::Prefs::GetInt(Scheduler::SESSION_COUNT_PPKEY), 5);
-    }
+TEST_P(AppRunFetch, TheSchedulerCountsTheSessionOnceWhateverTheRemoteFetchTakes) {
+    using Scheduler = Quenzibo::RemoteConfigPopupsManager;
+    engine::Prefs::SetInt(Scheduler::SESSION_COUNT_PPKEY, 4);  // four earlier runs
+    StartFromSplash(sdk::test::TestProfile(GetParam()));
+    auto* scheduler = Scheduler::Instance();
+    ASSERT_NE(scheduler, nullptr);
+    int starts = 0;
+    scheduler->OnMoment[static_cast<int>(Scheduler::GameMoment::start_app)].Add([&](auto) { ++starts; });
+    ASSERT_TRUE(h.StepUntil([&] { return scheduler->sessionCount() == 5; }, 20));
+    EXPECT_EQ(Active(), "MainMenu");
+    h.StepSeconds(3);
+    EXPECT_EQ(starts, 1);
+    engine::Engine::Shutdown();
+    engine::Prefs::Open(engine::Prefs::path());
+    EXPECT_EQ(engine::Prefs::GetInt(Scheduler::SESSION_COUNT_PPKEY), 5);
+}
 
-    INSTANTIATE_TEST_SUITE_P(
-        Fetches, AppRunFetch,
-        ::testing::Values(R"({"analytics": {"fetchSeconds": 0.5}})", R"({"analytics": {"fetchSeconds": 2}})",
-                          R"({"analytics": {"fetchSeconds": 5}})",
-                          // passes at the third fetch, after retries of 2 and 4 s
-                          R"({"analytics": {"fetchSeconds": 1, "fetchFailures": 2}})"));
+INSTANTIATE_TEST_SUITE_P(Fetches, AppRunFetch,
+                         ::testing::Values(R"({"analytics": {"fetchSeconds": 0.5}})",
+                                           R"({"analytics": {"fetchSeconds": 2}})",
+                                           R"({"analytics": {"fetchSeconds": 5}})",
+                                           // passes at the third fetch, after retries of 2 and 4 s
+                                           R"({"analytics": {"fetchSeconds": 1, "fetchFailures": 2}})"));
 
-    TEST_F(AppRun, AReturnFromAGameToTheMenuIsTheBackToMenuMoment) {
-        using Scheduler = Quenzibo::RemoteConfigPopupsManager;
-        StartFromSplash(sdk::test::TestProfile(R"({"analytics": {"fetchSeconds": 3}})"));
-        auto* scheduler = Scheduler::Instance();
-        ASSERT_NE(scheduler, nullptr);
-        int backs = 0;
-        scheduler->OnMoment[static_cast<int>(Scheduler::GameMoment::back_to_menu)].Add(
-            [&](auto) { ++backs; });
-        ASSERT_TRUE(h.StepUntil([&] { return scheduler->sessionCount() == 1; }, 20));
-        EXPECT_EQ(backs, 0) << "the first arrival in the menu is the app's start";
-        GoTo("ShapeSorter");
-        GoTo("MainMenu");
-        EXPECT_EQ(backs, 1);
-    }
+TEST_F(AppRun, AReturnFromAGameToTheMenuIsTheBackToMenuMoment) {
+    using Scheduler = Quenzibo::RemoteConfigPopupsManager;
+    StartFromSplash(sdk::test::TestProfile(R"({"analytics": {"fetchSeconds": 3}})"));
+    auto* scheduler = Scheduler::Instance();
+    ASSERT_NE(scheduler, nullptr);
+    int backs = 0;
+    scheduler->OnMoment[static_cast<int>(Scheduler::GameMoment::back_to_menu)].Add([&](auto) { ++backs; });
+    ASSERT_TRUE(h.StepUntil([&] { return scheduler->sessionCount() == 1; }, 20));
+    EXPECT_EQ(backs, 0) << "the first arrival in the menu is the app's start";
+    GoTo("ShapeSorter");
+    GoTo("MainMenu");
+    EXPECT_EQ(backs, 1);
+}
 
-    // A remote fetch that outlasts the ads' start-up wait: the ads start on the defaults, and the ad-free
-    // phase of the settings that arrive later still holds.
-    TEST_F(AppRun, AdSettingsThatArriveAfterTheAdsStartedStillGiveTheirAdFreePhase) {
-        Start(sdk::test::TestProfile(
-            R"({"analytics": {"fetchSeconds": 12}, "remoteConfig": {"AdSettings": {"TimeNoAds": 300}}})"));
-        auto* ads = Quenzibo::AdsManager::Instance();
-        ASSERT_NE(ads, nullptr);
-        ASSERT_TRUE(h.StepUntil(
-            [&] { return ads->initializationStatus() != Quenzibo::InitializationStatus::NONE; }, 15));
-        EXPECT_FALSE(Quenzibo::FirebaseManager::Instance()->IsInitialized());
-        EXPECT_EQ(ads->CurrentAdPhase(), Quenzibo::AdPhase::NORMAL_CPM) << "the defaults, for now";
-        ASSERT_TRUE(h.StepUntil([] { return Quenzibo::FirebaseManager::Instance()->IsInitialized(); }, 5));
-        EXPECT_TRUE(h.log.Contains("Retrieving AdsInfo"));
-        EXPECT_EQ(ads->CurrentAdPhase(), Quenzibo::AdPhase::NO_ADS);
-        EXPECT_FALSE(ads->WillInterstitialBeShown());
-    }
+// A remote fetch that outlasts the ads' start-up wait: the ads start on the defaults, and the ad-free
+// phase of the settings that arrive later still holds.
+TEST_F(AppRun, AdSettingsThatArriveAfterTheAdsStartedStillGiveTheirAdFreePhase) {
+    Start(sdk::test::TestProfile(
+        R"({"analytics": {"fetchSeconds": 12}, "remoteConfig": {"AdSettings": {"TimeNoAds": 300}}})"));
+    auto* ads = Quenzibo::AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(
+        h.StepUntil([&] { return ads->initializationStatus() != Quenzibo::InitializationStatus::NONE; }, 15));
+    EXPECT_FALSE(Quenzibo::FirebaseManager::Instance()->IsInitialized());
+    EXPECT_EQ(ads->CurrentAdPhase(), Quenzibo::AdPhase::NORMAL_CPM) << "the defaults, for now";
+    ASSERT_TRUE(h.StepUntil([] { return Quenzibo::FirebaseManager::Instance()->IsInitialized(); }, 5));
+    EXPECT_TRUE(h.log.Contains("Retrieving AdsInfo"));
+    EXPECT_EQ(ads->CurrentAdPhase(), Quenzibo::AdPhase::NO_ADS);
+    EXPECT_FALSE(ads->WillInterstitialBeShown());
+}
