@@ -9,16 +9,12 @@
 #include "engine/core/Time.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/DrawingOrders.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Quenzibo {
-namespace {
-// Over the app's own canvases, under the stand-in SDKs' screens.
-constexpr int kSortingOrder = 31000;
-}  // namespace
-
 void AdsDebugger::DebugPrint(const std::string& text, bool eraseFirst) {
     if (!m_debugTexts) return;
     if (eraseFirst) m_debugTexts->text.clear();
@@ -57,33 +53,32 @@ void AdsDebugger::OnLogSent(const std::string& text, AdFormat context) {
 }
 
 void AdsDebugger::RegisterTemplate() {
-    engine::Resources::RegisterTemplate({AdsManager::kDebuggerResource, [](engine::GameObject* parent) {
-                                             using namespace engine;
-                                             GameObject* go =
-                                                 CreateUIObject(AdsManager::kDebuggerResource, parent);
-                                             go->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-                                             auto* scaler = go->AddComponent<CanvasScaler>();
-                                             scaler->uiScaleMode =
-                                                 CanvasScaler::ScaleMode::ScaleWithScreenSize;
-                                             scaler->referenceResolution = {1280, 720};
-                                             RectTransform::Of(go)->Stretch();
-                                             GameObject* panel = CreateUIObject("Panel", go);
-                                             auto* rt = RectTransform::Of(panel);
-                                             rt->setAnchors({0, 0.5f}, {0.45f, 1});
-                                             rt->setSizeDelta({0, 0});
-                                             auto* back = panel->AddComponent<Image>();
-                                             back->color = Color(0, 0, 0, 0.6f);
-                                             back->raycastTarget = false;
-                                             GameObject* label = CreateUIObject("DebugTexts", panel);
-                                             RectTransform::Of(label)->Stretch();
-                                             auto* text = label->AddComponent<Text>();
-                                             text->fontSize = 14;
-                                             text->color = Color::White();
-                                             text->raycastTarget = false;
-                                             text->verticalOverflow = VerticalWrapMode::Truncate;
-                                             go->AddComponent<AdsDebugger>()->m_debugTexts = text;
-                                             return go;
-                                         }});
+    engine::Resources::RegisterTemplate(
+        {AdsManager::kDebuggerResource, [](engine::GameObject* parent) {
+             using namespace engine;
+             GameObject* go = CreateUIObject(AdsManager::kDebuggerResource, parent);
+             go->AddComponent<Canvas>()->sortingOrder = engine::DrawingOrder::kAdsDebugOverlay;
+             auto* scaler = go->AddComponent<CanvasScaler>();
+             scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+             scaler->referenceResolution = {1280, 720};
+             RectTransform::Of(go)->Stretch();
+             GameObject* panel = CreateUIObject("Panel", go);
+             auto* rt = RectTransform::Of(panel);
+             rt->setAnchors({0, 0.5f}, {0.45f, 1});
+             rt->setSizeDelta({0, 0});
+             auto* back = panel->AddComponent<Image>();
+             back->color = Color(0, 0, 0, 0.6f);
+             back->raycastTarget = false;
+             GameObject* label = CreateUIObject("DebugTexts", panel);
+             RectTransform::Of(label)->Stretch();
+             auto* text = label->AddComponent<Text>();
+             text->fontSize = 14;
+             text->color = Color::White();
+             text->raycastTarget = false;
+             text->verticalOverflow = VerticalWrapMode::Truncate;
+             go->AddComponent<AdsDebugger>()->m_debugTexts = text;
+             return go;
+         }});
 }
 
 }  // namespace Quenzibo
