@@ -3,26 +3,30 @@
 #include <functional>
 
 #include "ads/admob/AdmobAdsNetwork.hpp"
+#include "ads/anr/SystemControlQNZ.hpp"
 #include "ads/collapsible/CollapsibleBannerManager.hpp"
 #include "ads/collapsible/RemoteCollapsableBannerConfigurationSetter.hpp"
 #include "ads/consent/ConsentManager.hpp"
 #include "ads/consent/SetSingularLimitDataSharing.hpp"
+#include "ads/core/AdsDebugger.hpp"
 #include "ads/core/AdsManager.hpp"
+#include "ads/levelplay/LevelPlayAdsNetwork.hpp"
 #include "ads/reporting/OnPaidAdFirebaseEventSender.hpp"
 #include "ads/reporting/OnPaidAdSingularEventSender.hpp"
 #include "ads/reporting/RemoteAdsConfigurationSetter.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "sdk/Platform.hpp"
 #include "services/analytics/EventManager.hpp"
 #include "services/analytics/FirebaseManager.hpp"
 #include "services/analytics/NetworkDisconnectionEventSender.hpp"
+#include "services/analytics/OnANREventSender.hpp"
 #include "services/analytics/OnLowMemoryEventSender.hpp"
 #include "services/analytics/SingularManager.hpp"
 #include "services/audio/AudioManager.hpp"
 #include "services/init/InitializableSystemInitializationPassCallbacks.hpp"
+#include "services/init/MonetizationSystemAwaiter.hpp"
 #include "services/init/NetworkManager.hpp"
 #include "services/init/PersistentObject.hpp"
 #include "services/init/UniqueNamedObject.hpp"
@@ -38,6 +42,7 @@
 #include "shell/catalog/EventsLauncher.hpp"
 #include "shell/catalog/GameDataAssets.hpp"
 #include "shell/catalog/GameDataGestor.hpp"
+#include "shell/menu/MainMenuScene.hpp"
 #include "shell/transitions/SceneTransitionerTemplate.hpp"
 
 namespace Tumblewick::App {
@@ -54,25 +59,49 @@ AdmobAdsNetwork::AdmobIds ProfileIds(const char* set) {
     return AdmobAdsNetwork::AdmobIds::FromJson(ids.contains(set) ? ids[set] : engine::Json());
 }
 
-// The ads service with the mobile-ads adapter for every format, the collapsible-banner policy, the
-// remote setters and the paid-impression senders.
+// The mediation SDK's app key, from the device profile's "levelPlay.appKey"; empty when absent.
+std::string LevelPlayAppKey() {
+    const auto& document = sdk::Platform::profile().document;
+    auto section = document.find("levelPlay");
+    return section == document.end() ? "" : engine::JsonValue<std::string>(*section, "appKey", "");
+}
+
+// The ads service: the mobile-ads adapter serves every format in the world at large; on a device in
+// Russia the mediation adapter joins it and serves banners, interstitials and rewarded videos. Then the
+// collapsible-banner policy, the remote setters and the paid-impression senders.
 void FillAds(GameObject* go) {
     auto* admob = go->AddComponent<AdmobAdsNetwork>();
     admob->m_ids_android = ProfileIds("android");
     admob->m_testAdroidIDs = ProfileIds("test");
+    LevelPlayAdsNetwork* levelPlay = nullptr;
+    if (LocationInfo::Get().region == LocationInfo::Region::RUSSIA) {
+        levelPlay = go->AddComponent<LevelPlayAdsNetwork>();
+        levelPlay->m_appKey_android = LevelPlayAppKey();
+        levelPlay->m_bannerPosition = sdk::LevelPlayBannerPosition::Bottom;
+        levelPlay->m_bannerSize = sdk::LevelPlayBannerSize::Smart;
+    }
     auto* ads = go->AddComponent<AdsManager>();
     for (std::size_t i = 0; i < ads->m_worldWideAdsNetworks.size(); ++i)
         ads->m_worldWideAdsNetworks[i] = ads->m_russiaAdsNetworks[i] = admob;
+    if (levelPlay)
+        for (AdFormat format : {AdFormat::BANNER, AdFormat::INTERSTITIAL, AdFormat::REWARDED})
+            ads->m_russiaAdsNetworks[static_cast<std::size_t>(format)] = levelPlay;
     go->AddComponent<CollapsibleBannerManager>();
-    go->AddComponent<Monetization::RemoteAdsConfigurationSetter>();
+    // The ad settings are read once remote configuration has passed: before the ads start when it is
+    // quick, else as a late pass that decides the phase again.
+    auto* settings = go->AddComponent<Monetization::RemoteAdsConfigurationSetter>();
+    if (auto* firebase = FirebaseManager::Instance())
+        firebase->OnInitializationPass.Add(settings,
+                                           [settings] { settings->SetAdsConfigurationFromRemote(); });
     go->AddComponent<Monetization::RemoteCollapsableBannerConfigurationSetter>();
     go->AddComponent<Monetization::OnPaidAdFirebaseEventSender>();
     go->AddComponent<Monetization::OnPaidAdSingularEventSender>();
 }
 
-// The consent service on the ads object's adapter, and the start-up gate of the ads: once consent has
-// passed and remote configuration has passed (or 10 s went by), the remote ad settings are read and
-// the ads and the collapsible-banner policy start.
+// The consent service on the ads object's adapter, and the start-up gates of the ads: once consent has
+// passed and remote configuration has passed (or 10 s went by), the ads start; the collapsible-banner
+// policy, which takes its numbers from remote configuration and its banners from the ads, starts once
+// both have passed (or 5 s after the ads started).
 void FillConsent(GameObject* go) {
     auto* ads = AdsManager::Instance();
     auto* consent = go->AddComponent<ConsentManager>();
@@ -87,11 +116,19 @@ void FillConsent(GameObject* go) {
     config.timeouts = {0, 10};
     config.callbacks.Add(dataSharing, [dataSharing] { dataSharing->SetFromConsent(); });
     if (!ads) return;
+    auto* awaiter = go->AddComponent<Monetization::MonetizationSystemAwaiter>();
+    awaiter->setEnabled(false);  // its wait begins with the ads' start
+    engine::Handle<CollapsibleBannerManager> collapsible(ads->GetComponent<CollapsibleBannerManager>());
+    auto startCollapsible = [collapsible] {
+        if (collapsible) collapsible->StartInitialization();
+    };
+    awaiter->OnAllSystemsInitialized.Add(awaiter, startCollapsible);
+    awaiter->OnTimeOut.Add(awaiter, startCollapsible);
     engine::Handle<AdsManager> service(ads);
-    config.callbacks.Add(ads, [service] {
-        service->GetComponent<Monetization::RemoteAdsConfigurationSetter>()->SetAdsConfigurationFromRemote();
+    engine::Handle<Monetization::MonetizationSystemAwaiter> waiting(awaiter);
+    config.callbacks.Add(ads, [service, waiting] {
         service->StartInitialization();
-        service->GetComponent<CollapsibleBannerManager>()->StartInitialization();
+        if (waiting) waiting->setEnabled(true);
     });
 }
 
@@ -115,6 +152,16 @@ void AddAudioService(GameObject* go) {
     audio->_voiceJuke = source("Voice", false);
 }
 
+}  // namespace
+
+const std::vector<engine::SystemLanguage>& AppLanguages() {
+    using L = engine::SystemLanguage;
+    static const std::vector<L> languages = {L::English,    L::Spanish, L::French,  L::Italian,
+                                             L::Portuguese, L::German,  L::Russian, L::Indonesian};
+    return languages;
+}
+
+namespace {
 struct AppTemplate {
     std::string name;
     std::function<void(GameObject*)> fill;  // the service components on the template's root
@@ -138,24 +185,28 @@ const std::vector<AppTemplate>& Templates() {
              network->OnNetworkDisconnected.Add(sender, &NetworkDisconnectionEventSender::OnConnectionLost);
          }},
         {"Localization",
-         [](GameObject* go) {
-             using L = engine::SystemLanguage;
-             go->AddComponent<Localization>()->_languages = {L::English, L::Spanish,    L::French,
-                                                             L::Italian, L::Portuguese, L::German,
-                                                             L::Russian, L::Indonesian};
-         }},
+         [](GameObject* go) { go->AddComponent<Localization>()->_languages = AppLanguages(); }},
         {"LocalizedAssets", [](GameObject* go) { go->AddComponent<LocalizedAssets>(); }},
         {"AudioManager", AddAudioService},
         {"AdsManager", FillAds},
+        {"SystemControlQNZ",
+         [](GameObject* go) {
+             auto* tracker = go->AddComponent<SystemControlQNZ>();
+             auto* sender = go->AddComponent<OnANREventSender>();
+             tracker->OnANRDetected.Add(sender, &OnANREventSender::OnANRDetected);
+         }},
         {"ConsentManager", FillConsent},
         {"PopupManager", [](GameObject* go) { BuildPopupManager(go); }},
         {"RemoteConfigPopupsManager",
          [](GameObject* go) {
              auto* scheduler = go->AddComponent<RemoteConfigPopupsManager>();
-             // The session counts in the start-up scene: the splash is never active when this starts.
-             scheduler->appStartTargetScene = engine::SceneManager::NameOf(1);
-             scheduler->menuSceneName = "MainMenu";
-             scheduler->ignoredSceneNames = {SceneLoader::LOADING_SCENE_NAME};
+             // The session counts in the menu, the scene the app stays in and comes back to: at the
+             // remote pass when the menu is up by then, else at the next arrival there. The start-up
+             // scene is left as soon as consent passes, often before remote configuration arrives.
+             scheduler->appStartTargetScene = Tumblewick::Menu::kMainMenuSceneName;
+             scheduler->menuSceneName = Tumblewick::Menu::kMainMenuSceneName;
+             // Every arrival in the menu comes through the loading scene, so it is not ignored: the
+             // first arrival counts the session, each later one is a return to the menu.
          }},
         {"SceneLoader",
          [](GameObject* go) {
@@ -175,6 +226,7 @@ const std::vector<AppTemplate>& Templates() {
 }  // namespace
 
 void RegisterAppTemplates() {
+    AdsDebugger::RegisterTemplate();
     for (const auto& entry : Templates()) {
         engine::Resources::RegisterTemplate({entry.name, [entry](GameObject* parent) {
                                                  auto* go = GameObject::Create(entry.name, parent);

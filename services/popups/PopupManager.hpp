@@ -9,9 +9,11 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/ui/DrawingOrders.hpp"
 #include "services/init/Singleton.hpp"
 
 namespace engine {
+class Animator;
 class Button;
 class Canvas;
 class CanvasGroup;
@@ -35,8 +37,8 @@ class PopupManager : public Singleton<PopupManager> {
     };
 
     // Scene-set.
-    int baseCanvasOrder = 1000;
-    int stepCanvasOrder = 100;
+    int baseCanvasOrder = engine::DrawingOrder::kFirstPopup;
+    int stepCanvasOrder = engine::DrawingOrder::kPopupStep;
     std::string screenEventName, screenParameterName;
     engine::Handle<engine::Canvas> popupBackgroundCanvas;
     engine::Handle<engine::CanvasGroup> popupBackgroundRaycaster;
@@ -54,6 +56,10 @@ class PopupManager : public Singleton<PopupManager> {
     bool Pop(Popup* popup);
     // A waiting popup that closed leaves the queue.
     void Dequeue(Popup* popup);
+
+    // Targets for the background's animation lists: the animator flag "open".
+    static void SetOpenAnimatorBoolToTrue(engine::Animator* animator);
+    static void SetOpenAnimatorBoolToFalse(engine::Animator* animator);
 
     void Awake() override;
     void OnEnable() override;
