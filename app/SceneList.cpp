@@ -4,6 +4,7 @@
 
 #include "app/AppTemplates.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
+#include "games/xylophone/XylophoneModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
 #include "services/scenes/SplashSceneBuilder.hpp"
@@ -16,6 +17,7 @@ namespace Tumblewick::App {
 const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
+        Games::Xylophone::XylophoneModule(),
     };
     return games;
 }

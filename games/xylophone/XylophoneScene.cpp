@@ -15,7 +15,6 @@
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/SceneCanvas.hpp"
 #include "games/xylophone/Xylophone_BackgroundElementsColorsManager.hpp"
 #include "games/xylophone/Xylophone_ChangeGameModeButton.hpp"
 #include "games/xylophone/Xylophone_CharacterAnimations.hpp"
@@ -26,11 +25,9 @@
 #include "games/xylophone/Xylophone_Manager.hpp"
 #include "games/xylophone/Xylophone_NoteTrailGradient.hpp"
 #include "games/xylophone/Xylophone_SongHolderTweenDestroyer.hpp"
-#include "shell/audio/Jukebox.hpp"
-#include "shell/catalog/GameDataAssets.hpp"
 #include "shell/fx/BurstParticlesTemplate.hpp"
 #include "shell/fx/Pictures.hpp"
-#include "shell/game/InGameUIManagerTemplate.hpp"
+#include "shell/game/GameScene.hpp"
 
 namespace Tumblewick::Games::Xylophone {
 namespace {
@@ -233,7 +230,7 @@ Xylophone_ChangeGameModeButton* BuildModeButton(GameObject* canvas) {
 }  // namespace
 
 void BuildXylophoneScene() {
-    GameObject* canvas = CreateSceneCanvas("Canvas", Color::Hex(0xE3F6FF));
+    auto [canvas, game] = BuildGameScene<Xylophone_Manager>(Game::Xylophone, Color::Hex(0xE3F6FF));
     Xylophone_BackgroundElementsColorsManager* colors = BuildBackground(canvas);
     BuildCharacter(canvas);
     BuildFrame(canvas);
@@ -273,12 +270,6 @@ void BuildXylophoneScene() {
     auto* cascade = canvas->AddComponent<Xylophone_InitialAnimation>();
     cascade->_keys = keys;
 
-    BuildInGameUI();
-    auto* jukebox = GameObject::Create("Jukebox")->AddComponent<Jukebox>();
-    jukebox->_gameData = GameDataOf(Game::Xylophone);
-
-    auto* game = GameObject::Create("Xylophone_Manager")->AddComponent<Xylophone_Manager>();
-    game->GameData = GameDataOf(Game::Xylophone);
     game->_keys = keys;
     game->_changeGameModeButton = modeButton;
     game->_initialAnimation = cascade;
