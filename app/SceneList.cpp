@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/AppTemplates.hpp"
+#include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
 #include "games/xylophone/XylophoneModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
@@ -17,6 +18,7 @@ namespace Tumblewick::App {
 const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
+        Games::MemoryAnimals::MemoryAnimalsModule(),
         Games::Xylophone::XylophoneModule(),
     };
     return games;
