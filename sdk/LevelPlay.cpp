@@ -127,6 +127,29 @@ class LevelPlayAd : public OverlayAd {
     bool rewarded_;
 };
 
+// After the profile's delay the SDK holds a ready ad of the kind, or reports why not.
+void LoadFullScreen(bool rewarded) {
+    const char* unit = rewarded ? "rewarded_video" : "interstitial";
+    Record("request", {{"adUnit", unit}});
+    Later(S().profile.loadSeconds, [rewarded, unit] {
+        auto& events = S().events;
+        if (auto error = NextLoadError()) {
+            Record("loadFailed", {{"adUnit", unit}, {"error", error->description}});
+            if (rewarded)
+                events.OnRewardedVideoAdUnavailable();
+            else
+                events.OnInterstitialAdLoadFailed(*error);
+            return;
+        }
+        (rewarded ? S().rewardedAvailable : S().interstitialReady) = true;
+        Record("loaded", {{"adUnit", unit}});
+        if (rewarded)
+            events.OnRewardedVideoAdAvailable(Info(unit));
+        else
+            events.OnInterstitialAdReady(Info(unit));
+    });
+}
+
 // The show of a loaded full-screen ad; a failing show opens first and then fails, as the SDK's do.
 void ShowFullScreen(bool rewarded) {
     const char* unit = rewarded ? "rewarded_video" : "interstitial";
@@ -279,17 +302,7 @@ void LevelPlay::ClickBanner() {
 }
 
 void LevelPlay::LoadInterstitial() {
-    Record("request", {{"adUnit", "interstitial"}});
-    Later(S().profile.loadSeconds, [] {
-        if (auto error = NextLoadError()) {
-            Record("loadFailed", {{"adUnit", "interstitial"}, {"error", error->description}});
-            S().events.OnInterstitialAdLoadFailed(*error);
-            return;
-        }
-        S().interstitialReady = true;
-        Record("loaded", {{"adUnit", "interstitial"}});
-        S().events.OnInterstitialAdReady(Info("interstitial"));
-    });
+    LoadFullScreen(false);
 }
 
 bool LevelPlay::IsInterstitialReady() {
@@ -301,17 +314,7 @@ void LevelPlay::ShowInterstitial() {
 }
 
 void LevelPlay::LoadRewardedVideo() {
-    Record("request", {{"adUnit", "rewarded_video"}});
-    Later(S().profile.loadSeconds, [] {
-        if (auto error = NextLoadError()) {
-            Record("loadFailed", {{"adUnit", "rewarded_video"}, {"error", error->description}});
-            S().events.OnRewardedVideoAdUnavailable();
-            return;
-        }
-        S().rewardedAvailable = true;
-        Record("loaded", {{"adUnit", "rewarded_video"}});
-        S().events.OnRewardedVideoAdAvailable(Info("rewarded_video"));
-    });
+    LoadFullScreen(true);
 }
 
 bool LevelPlay::IsRewardedVideoAvailable() {
