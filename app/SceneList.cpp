@@ -4,6 +4,7 @@
 
 #include "app/AppTemplates.hpp"
 #include "games/market/MarketModule.hpp"
+#include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
@@ -17,6 +18,7 @@ namespace Tumblewick::App {
 const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
+        Games::MemoryAnimals::MemoryAnimalsModule(),
         Games::Market::MarketModule(),
     };
     return games;
