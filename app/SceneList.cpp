@@ -1,6 +1,7 @@
 #include "app/SceneList.hpp"
 
 #include "app/AppTemplates.hpp"
+#include "games/doodlepad/DoodlePadScene.hpp"
 #include "games/shapesorter/ShapeSorterScene.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
@@ -34,6 +35,11 @@ std::vector<engine::SceneEntry> BuildList() {
          [] {
              AddAppServicesInstancer();
              Games::ShapeSorter::BuildShapeSorterScene();
+         }},
+        {"DoodlePad",
+         [] {
+             AddAppServicesInstancer();
+             Games::DoodlePad::BuildDoodlePadScene();
          }},
     };
 }
