@@ -159,6 +159,7 @@ void BuildDoodlePadScene() {
     auto* pageImage = page->AddComponent<RawImage>();
     auto* drawing = page->AddComponent<DoodlePad_Drawing>();
     drawing->_image = pageImage;
+    drawing->_pencilBrushSize = 12;  // a crayon-thick line for small fingers (8 px on a 720-high screen)
     auto* drawingInput = page->AddComponent<DoodlePad_DrawingInput>();
 
     DoodlePad_EraserInput* eraser = BuildEraser(canvas);

@@ -11,6 +11,7 @@
 #include "games/doodlepad/DoodlePadScene.hpp"
 #include "games/doodlepad/DoodlePad_ColorPickersLayout.hpp"
 #include "games/doodlepad/DoodlePad_EraserInput.hpp"
+#include "services/testing/AudioRig.hpp"
 #include "shell/game/InGameUIManager.hpp"
 #include "shell/testing/AudioScene.hpp"
 
@@ -205,6 +206,26 @@ TEST_F(DoodlePadGameTest, TheEraserKeepsItsGrabOffsetAndNeverLeavesItsRail) {
     h.Drag(grab.x, grab.y, -4000, grab.y, 0.3f);
     EXPECT_FLOAT_EQ(eraser->transform()->position().x, railStart);
     EXPECT_FALSE(Painted(900, 300)) << "a sweep along the whole rail wipes the page";
+}
+
+TEST_F(DoodlePadGameTest, GrabbingTheEraserAgainWhileItsSoundPlaysDoesNotPlayItOverItself) {
+    Build(false);
+    WaitForInput();
+    Quenzibo::AudioManager::Instance()->SetMusic(false);
+    h.StepSeconds(3);  // the invitation's words are over
+    auto* eraser = h.Find("Eraser")->GetComponent<DoodlePad_EraserInput>();
+    eraser->_startErasingAudioClip = Quenzibo::test::LevelClip("erase", 0.25f, 1.0);
+    ASSERT_FLOAT_EQ(Quenzibo::test::Heard(), 0);
+    h.Tap("Eraser");
+    float once = Quenzibo::test::Heard();
+    EXPECT_GT(once, 0);
+    h.StepSeconds(0.3f);
+    h.Tap("Eraser");
+    EXPECT_NEAR(Quenzibo::test::Heard(), once, 1e-4f) << "one sound, not two on top of each other";
+    h.StepSeconds(1);
+    EXPECT_FLOAT_EQ(Quenzibo::test::Heard(), 0);
+    h.Tap("Eraser");
+    EXPECT_NEAR(Quenzibo::test::Heard(), once, 1e-4f) << "after the clip's length a grab sounds again";
 }
 
 }  // namespace
