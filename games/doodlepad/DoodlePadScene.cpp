@@ -10,18 +10,15 @@
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RawImage.hpp"
-#include "engine/ui/SceneCanvas.hpp"
 #include "games/doodlepad/DoodlePad_ColorPickersLayout.hpp"
 #include "games/doodlepad/DoodlePad_DrawingInput.hpp"
 #include "games/doodlepad/DoodlePad_EraserInput.hpp"
 #include "games/doodlepad/DoodlePad_Manager.hpp"
-#include "shell/audio/Jukebox.hpp"
-#include "shell/catalog/GameDataAssets.hpp"
 #include "shell/fx/BurstParticlesTemplate.hpp"
 #include "shell/fx/FollowPointer.hpp"
 #include "shell/fx/Pictures.hpp"
 #include "shell/fx/ScaleTweenAnimations.hpp"
-#include "shell/game/InGameUIManagerTemplate.hpp"
+#include "shell/game/GameScene.hpp"
 
 namespace Tumblewick::Games::DoodlePad {
 namespace {
@@ -152,7 +149,7 @@ ParticleSystem* BuildPencilSparkles(GameObject* canvas) {
 }  // namespace
 
 void BuildDoodlePadScene() {
-    GameObject* canvas = CreateSceneCanvas("Canvas", Color::White());
+    auto [canvas, game] = BuildGameScene<DoodlePad_Manager>(Game::DoodlePad, Color::White());
 
     GameObject* page = CreateUIObject("DrawingArea", canvas);
     RectTransform::Of(page)->Stretch();
@@ -188,12 +185,6 @@ void BuildDoodlePadScene() {
     sounds->_pitchMaxClamp = 1.2f;
     sounds->_volumeMaxClamp = 0.7f;
 
-    BuildInGameUI();
-    auto* jukebox = GameObject::Create("Jukebox")->AddComponent<Jukebox>();
-    jukebox->_gameData = GameDataOf(Game::DoodlePad);
-
-    auto* game = GameObject::Create("DoodlePad_Manager")->AddComponent<DoodlePad_Manager>();
-    game->GameData = GameDataOf(Game::DoodlePad);
     game->_drawing = drawing;
     game->_gameSounds = sounds;
     game->_reactionParticles = reaction;
