@@ -23,6 +23,13 @@
 using namespace Tumblewick::App;
 using engine::SystemLanguage;
 
+namespace engine {
+// Test names and failures show the language by name.
+void PrintTo(SystemLanguage language, std::ostream* out) {
+    *out << SystemLanguageName(language);
+}
+}  // namespace engine
+
 namespace {
 
 std::vector<engine::SceneEntry> AppList() {

@@ -4,6 +4,7 @@
 
 #include "app/AppTemplates.hpp"
 #include "games/doodlepad/DoodlePadModule.hpp"
+#include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
@@ -18,6 +19,7 @@ const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
         Games::DoodlePad::DoodlePadModule(),
+        Games::MemoryAnimals::MemoryAnimalsModule(),
     };
     return games;
 }
