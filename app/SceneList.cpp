@@ -6,6 +6,7 @@
 #include "games/doodlepad/DoodlePadModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
+#include "games/xylophone/XylophoneModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
 #include "services/scenes/SplashSceneBuilder.hpp"
@@ -20,6 +21,7 @@ const std::vector<Games::GameModule>& GameModules() {
         Games::ShapeSorter::ShapeSorterModule(),
         Games::DoodlePad::DoodlePadModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(),
+        Games::Xylophone::XylophoneModule(),
     };
     return games;
 }
