@@ -4,6 +4,7 @@
 
 #include "app/AppTemplates.hpp"
 #include "games/doodlepad/DoodlePadModule.hpp"
+#include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
 #include "games/xylophone/XylophoneModule.hpp"
@@ -21,6 +22,7 @@ const std::vector<Games::GameModule>& GameModules() {
         Games::ShapeSorter::ShapeSorterModule(),
         Games::DoodlePad::DoodlePadModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(),
+        Games::Market::MarketModule(),
         Games::Xylophone::XylophoneModule(),
     };
     return games;
