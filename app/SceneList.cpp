@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/AppTemplates.hpp"
+#include "games/doodlepad/DoodlePadModule.hpp"
 #include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
@@ -19,6 +20,7 @@ namespace Tumblewick::App {
 const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
+        Games::DoodlePad::DoodlePadModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(),
         Games::Market::MarketModule(),
         Games::Xylophone::XylophoneModule(),
