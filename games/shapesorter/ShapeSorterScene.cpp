@@ -18,6 +18,7 @@
 #include "shell/audio/Jukebox.hpp"
 #include "shell/catalog/GameDataAssets.hpp"
 #include "shell/fx/BurstParticlesTemplate.hpp"
+#include "shell/fx/FollowPointer.hpp"
 #include "shell/fx/ScaleTweenAnimations.hpp"
 #include "shell/game/InGameUIManagerTemplate.hpp"
 
@@ -69,6 +70,11 @@ ShapeSorter_Piece* MakePiece(ShapeSorter_Shape shape, GameObject* row) {
     std::string name(ShapeName(shape));
     piece->Shape = shape;
     piece->_image = image;
+    auto* follow = go->AddComponent<FollowPointer>();
+    follow->_rectTransform = RectTransform::Of(go);
+    follow->_canvas = row->GetComponentInParent<Canvas>();
+    follow->setEnabled(false);  // on only while the piece is held
+    piece->_followPointer = follow;
     piece->_dropAudioClip = "pop";
     piece->_dropInHoleAudioClip = "sparkle";
     piece->_shapeNameVoiceKey = "Shape_" + name;
