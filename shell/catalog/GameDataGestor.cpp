@@ -5,6 +5,7 @@
 #include "engine/core/Check.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/SceneManager.hpp"
 
 namespace Tumblewick {
 
@@ -16,8 +17,15 @@ void GameDataGestor::Awake() {
     _hasOpenedGameThisSession = false;
 }
 
+bool GameDataGestor::IsInBuild(const GameData& gameData) {
+    return engine::SceneManager::BuildIndexOf(gameData.SceneName()) >= 0;
+}
+
 void GameDataGestor::Start() {
-    _playable = _gameDatas;
+    // Only a game whose scene is in the build opens, so only those are offered.
+    _playable.clear();
+    for (const GameDataPtr& game : _gameDatas)
+        if (game && IsInBuild(*game)) _playable.push_back(game);
 }
 
 void GameDataGestor::OpenedGame(GameDataPtr gameData) {
