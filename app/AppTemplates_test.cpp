@@ -166,6 +166,7 @@ TEST_F(AppRun, ASpanishDeviceStartsInSpanishAndSpeaksSpanish) {
 }
 
 TEST_F(AppRun, TheShellsServicesAreAppWide) {
+    engine::SceneManager::SetBuildList(BuildList());
     Start(sdk::DeviceProfile::Default());
     h.Step();
     auto* audio = Tumblewick::TWAudioManager::Instance();
@@ -177,7 +178,10 @@ TEST_F(AppRun, TheShellsServicesAreAppWide) {
     auto* catalogue = Tumblewick::GameDataGestor::Instance();
     ASSERT_NE(catalogue, nullptr);
     EXPECT_EQ(catalogue->GameSession(), 1);
-    EXPECT_EQ(catalogue->playableGames().size(), 10u);
+    // Of the ten games only those this build can open are offered.
+    EXPECT_FALSE(catalogue->playableGames().empty());
+    for (const Tumblewick::GameDataPtr& game : catalogue->playableGames())
+        EXPECT_GE(engine::SceneManager::BuildIndexOf(game->SceneName()), 0) << game->SceneName();
     ASSERT_NE(Tumblewick::EventsLauncher::Instance(), nullptr);
 
     auto* transitioner = Tumblewick::SceneTransitioner::Instance();
