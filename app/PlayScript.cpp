@@ -1,5 +1,6 @@
 #include "app/PlayScript.hpp"
 
+#include <iterator>
 #include <sstream>
 
 namespace Tumblewick::App {
@@ -12,6 +13,23 @@ bool Numbers(std::istringstream& in, std::vector<float>& out, std::size_t count)
     }
     std::string rest;
     return !(in >> rest);
+}
+
+// Nothing more on the line, or an offset X Y.
+bool OptionalOffset(std::istringstream& in, engine::Vec2& offset) {
+    std::string rest;
+    if (!(in >> rest)) return true;
+    std::istringstream numbers(rest + " " + std::string(std::istreambuf_iterator<char>(in), {}));
+    std::vector<float> n;
+    if (!Numbers(numbers, n, 2)) return false;
+    offset = {n[0], n[1]};
+    return true;
+}
+
+std::string Trimmed(const std::string& text) {
+    auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 }  // namespace
 
@@ -30,6 +48,7 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& tex
         in >> verb;
         ScriptCommand c;
         c.line = number;
+        c.source = Trimmed(raw);
         std::vector<float> n;
         auto bad = [&](const char* what) {
             error = "line " + std::to_string(number) + ": " + what + ": " + raw;
@@ -47,18 +66,31 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& tex
                 c.kind = ScriptCommand::Kind::TapPoint;
                 c.from = {n[0], n[1]};
             } else {
-                auto start = rest.find_first_not_of(" \t");
-                if (start == std::string::npos) return bad("tap needs an object name or X Y");
                 c.kind = ScriptCommand::Kind::TapName;
-                c.text = rest.substr(start);
-                while (!c.text.empty() && (c.text.back() == ' ' || c.text.back() == '\t')) c.text.pop_back();
+                c.text = Trimmed(rest);
+                if (c.text.empty()) return bad("tap needs an object name or X Y");
             }
         } else if (verb == "drag") {
-            if (!Numbers(in, n, 5) || n[4] < 0) return bad("drag needs X1 Y1 X2 Y2 SECONDS");
-            c.kind = ScriptCommand::Kind::Drag;
-            c.from = {n[0], n[1]};
-            c.to = {n[2], n[3]};
-            c.seconds = n[4];
+            std::string rest;
+            std::getline(in, rest);
+            std::istringstream numbers(rest), names(rest), first(rest);
+            std::string from, to;
+            float seconds = 0;
+            // A line that starts with a number is a drag by pixels.
+            if (first >> seconds) {
+                if (!Numbers(numbers, n, 5) || n[4] < 0) return bad("drag needs X1 Y1 X2 Y2 SECONDS");
+                c.kind = ScriptCommand::Kind::Drag;
+                c.from = {n[0], n[1]};
+                c.to = {n[2], n[3]};
+                c.seconds = n[4];
+            } else if (names >> from >> to >> seconds && seconds >= 0 && OptionalOffset(names, c.to)) {
+                c.kind = ScriptCommand::Kind::DragNames;
+                c.text = from;
+                c.toName = to;
+                c.seconds = seconds;
+            } else {
+                return bad("drag needs X1 Y1 X2 Y2 SECONDS or NAME NAME SECONDS [DX DY]");
+            }
         } else if (verb == "key") {
             std::string key, rest;
             if (!(in >> key) || key != "back" || (in >> rest)) return bad("only 'key back' is known");
@@ -68,6 +100,20 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& tex
             if (!(in >> file) || (in >> rest)) return bad("screenshot needs one file name");
             c.kind = ScriptCommand::Kind::Screenshot;
             c.text = file;
+        } else if (verb == "expect") {
+            std::string what, rest;
+            in >> what;
+            std::getline(in, rest);
+            c.text = Trimmed(rest);
+            if (what == "scene")
+                c.kind = ScriptCommand::Kind::ExpectScene;
+            else if (what == "event")
+                c.kind = ScriptCommand::Kind::ExpectEvent;
+            else if (what == "object")
+                c.kind = ScriptCommand::Kind::ExpectObject;
+            else
+                return bad("expect needs scene, event or object");
+            if (c.text.empty()) return bad("expect needs a name");
         } else if (verb == "quit") {
             std::string rest;
             if (in >> rest) return bad("quit takes nothing");

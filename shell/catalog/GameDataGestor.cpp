@@ -5,7 +5,7 @@
 #include "engine/core/Check.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/SceneManager.hpp"
+#include "shell/catalog/GameDataAssets.hpp"
 
 namespace Tumblewick {
 
@@ -17,15 +17,11 @@ void GameDataGestor::Awake() {
     _hasOpenedGameThisSession = false;
 }
 
-bool GameDataGestor::IsInBuild(const GameData& gameData) {
-    return engine::SceneManager::BuildIndexOf(gameData.SceneName()) >= 0;
-}
-
 void GameDataGestor::Start() {
     // Only a game whose scene is in the build opens, so only those are offered.
     _playable.clear();
     for (const GameDataPtr& game : _gameDatas)
-        if (game && IsInBuild(*game)) _playable.push_back(game);
+        if (game && IsInBuild(game->Game())) _playable.push_back(game);
 }
 
 void GameDataGestor::OpenedGame(GameDataPtr gameData) {
