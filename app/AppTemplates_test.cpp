@@ -187,7 +187,8 @@ TEST_F(AppRun, ASpanishDeviceStartsInSpanishAndSpeaksSpanish) {
 }
 
 TEST_F(AppRun, TheShellsServicesAreAppWide) {
-    engine::SceneManager::SetBuildList(BuildList());
+    std::string error;
+    engine::SceneManager::SetBuildList(BuildList(GameModules(), error).value());
     Start(sdk::DeviceProfile::Default());
     h.Step();
     auto* audio = Tumblewick::TWAudioManager::Instance();
