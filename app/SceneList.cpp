@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/AppTemplates.hpp"
+#include "games/doodlepad/DoodlePadModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
 #include "games/xylophone/XylophoneModule.hpp"
@@ -18,6 +19,7 @@ namespace Tumblewick::App {
 const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
+        Games::DoodlePad::DoodlePadModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(),
         Games::Xylophone::XylophoneModule(),
     };

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Check.hpp"
@@ -121,6 +122,24 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> png) {
     pixels_ = std::move(pixels);
     Apply();
     return true;
+}
+
+std::optional<std::pair<int, int>> Texture2D::PNGSize(std::span<const std::uint8_t> png) {
+    // Signature (8 bytes), then the IHDR chunk: length (4), type (4), width (4), height (4).
+    constexpr std::size_t kHeaderBytes = 24;
+    auto be32 = [&png](std::size_t at) {
+        return (std::uint32_t{png[at]} << 24) | (std::uint32_t{png[at + 1]} << 16) |
+               (std::uint32_t{png[at + 2]} << 8) | std::uint32_t{png[at + 3]};
+    };
+    bool ok = png.size() >= kHeaderBytes && png_sig_cmp(png.data(), 0, 8) == 0 &&
+              std::equal(png.begin() + 12, png.begin() + 16, "IHDR");
+    std::uint32_t width = ok ? be32(16) : 0, height = ok ? be32(20) : 0;
+    // The format allows at most 2^31 - 1 each way; zero is not a picture.
+    if (!ok || width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) {
+        Log::Error("[Texture2D.PNGSize] not a PNG picture header");
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
 
 bool Texture2D::LoadImageFile(const std::string& path) {

@@ -3,8 +3,10 @@
 // premultiplied copy at the drawn size, made lazily and remade after Apply().
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/PixelImage.hpp"
@@ -39,6 +41,9 @@ class Texture2D {
     // Replaces size and pixels with the decoded PNG; bad data is reported and leaves the picture as it was.
     bool LoadImage(std::span<const std::uint8_t> png);
     bool LoadImageFile(const std::string& path);
+    // The width and height a PNG's header announces, read without decoding its pixels; nothing
+    // (and a logged error) when the bytes are not a PNG.
+    static std::optional<std::pair<int, int>> PNGSize(std::span<const std::uint8_t> png);
 
     // What a draw at width×height samples. A size drawn again soon (a steady layout) gets an exact
     // copy, resampled once with area averaging and nine-sliced when `slice` is not zero; a size seen

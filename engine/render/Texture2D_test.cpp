@@ -122,3 +122,17 @@ TEST(Texture2D, DrawnCopiesFollowApplyAndSteadySizes) {
     EXPECT_TRUE(t.ForDrawing(7, 7, {}, true).exact);
     EXPECT_TRUE(t.ForDrawing(90, 90, {2, 2, 2, 2}).exact) << "nine-slicing always makes the copy";
 }
+
+TEST(Texture2D, PngSizeIsReadFromTheHeaderAlone) {
+    std::vector<std::uint8_t> png = Pattern(7, 5).EncodeToPNG();
+    EXPECT_EQ(Texture2D::PNGSize(png), (std::pair{7, 5}));
+    // The signature and the start of IHDR are enough: the pixels are never looked at.
+    std::vector<std::uint8_t> headerOnly(png.begin(), png.begin() + 24);
+    EXPECT_EQ(Texture2D::PNGSize(headerOnly), (std::pair{7, 5}));
+    engine::test::LogCapture log;
+    for (auto bad : {std::vector<std::uint8_t>{'n', 'o', 'p', 'e'},
+                     std::vector<std::uint8_t>(png.begin(), png.begin() + 23)}) {
+        EXPECT_EQ(Texture2D::PNGSize(bad), std::nullopt);
+    }
+    EXPECT_TRUE(log.Contains("[Texture2D.PNGSize] not a PNG picture"));
+}
