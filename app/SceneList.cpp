@@ -4,6 +4,7 @@
 
 #include "app/AppTemplates.hpp"
 #include "games/doodlepad/DoodlePadModule.hpp"
+#include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
 #include "games/xylophone/XylophoneModule.hpp"
@@ -22,6 +23,7 @@ const std::vector<Games::GameModule>& GameModules() {
         Games::DoodlePad::DoodlePadModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(),
         Games::Xylophone::XylophoneModule(),
+        Games::Market::MarketModule(),
     };
     return games;
 }
