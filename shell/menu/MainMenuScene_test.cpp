@@ -44,7 +44,7 @@ TEST(MainMenuScene, IntroThenSideTapCentresAndCentredTapOpens) {
     EXPECT_FALSE(h.Find("InputBlocker"));
     EXPECT_EQ(snap->targetPanel(), 2);  // no game yet: from panel 1 one on, to the shape sorter
     EXPECT_NEAR(snap->minScale, 0.75f, 1e-4f);
-    ASSERT_TRUE(engine::CanvasDrawPass::SaveScreenshot("/tmp/main_menu.png"));
+    ASSERT_TRUE(engine::CanvasDrawPass::SaveScreenshot(engine::Files::Join(h.dataDir(), "main_menu.png")));
 
     // A game not in this build: centred, a tap does not open anything.
     ASSERT_TRUE(h.Tap("LetsPlayCloud"));
