@@ -43,15 +43,18 @@ const char* Prefix(LogLevel level) {
 // The message with its numbers and quoted parts left out: what stays the same between repeats.
 std::string KindOf(LogLevel level, std::string_view message) {
     std::string kind = std::string(Prefix(level)) + ": ";
-    char quote = 0;
+    char quote = 0, last = ' ';
     for (char c : message) {
+        // An apostrophe inside a word ("couldn't") opens no quoted part.
+        bool opens = c == '"' || (c == '\'' && !std::isalnum(static_cast<unsigned char>(last)));
         if (quote) {
             if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
+        } else if (opens) {
             quote = c;
         } else if (!std::isdigit(static_cast<unsigned char>(c))) {
             kind += c;
         }
+        last = c;
     }
     return kind;
 }

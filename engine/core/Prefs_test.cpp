@@ -106,6 +106,7 @@ TEST_F(PrefsTest, NumbersOutsideTheirKindAreHeldToItsRange) {
 TEST_F(PrefsTest, AStoreThatCannotBeReadIsNeverSavedOver) {
     const std::string kept = R"({"Language": {"i": 10}})";
     ASSERT_TRUE(Files::WriteText(file(), kept));
+    ASSERT_EQ(chmod(h.dataDir().c_str(), 0755), 0);  // only the file itself is closed
     ASSERT_EQ(chmod(file().c_str(), 0), 0);
     EXPECT_TRUE(HoldsWithoutRoot([&] {
         Prefs::Open(file());
