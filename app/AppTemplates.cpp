@@ -13,7 +13,6 @@
 #include "ads/reporting/RemoteAdsConfigurationSetter.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/core/World.hpp"
 #include "sdk/Platform.hpp"
 #include "services/analytics/EventManager.hpp"
@@ -23,6 +22,7 @@
 #include "services/analytics/SingularManager.hpp"
 #include "services/audio/AudioManager.hpp"
 #include "services/init/InitializableSystemInitializationPassCallbacks.hpp"
+#include "services/init/MonetizationSystemAwaiter.hpp"
 #include "services/init/NetworkManager.hpp"
 #include "services/init/PersistentObject.hpp"
 #include "services/init/UniqueNamedObject.hpp"
@@ -38,6 +38,7 @@
 #include "shell/catalog/EventsLauncher.hpp"
 #include "shell/catalog/GameDataAssets.hpp"
 #include "shell/catalog/GameDataGestor.hpp"
+#include "shell/menu/MainMenuScene.hpp"
 #include "shell/transitions/SceneTransitionerTemplate.hpp"
 
 namespace Tumblewick::App {
@@ -64,15 +65,21 @@ void FillAds(GameObject* go) {
     for (std::size_t i = 0; i < ads->m_worldWideAdsNetworks.size(); ++i)
         ads->m_worldWideAdsNetworks[i] = ads->m_russiaAdsNetworks[i] = admob;
     go->AddComponent<CollapsibleBannerManager>();
-    go->AddComponent<Monetization::RemoteAdsConfigurationSetter>();
+    // The ad settings are read once remote configuration has passed: before the ads start when it is
+    // quick, else as a late pass that decides the phase again.
+    auto* settings = go->AddComponent<Monetization::RemoteAdsConfigurationSetter>();
+    if (auto* firebase = FirebaseManager::Instance())
+        firebase->OnInitializationPass.Add(settings,
+                                           [settings] { settings->SetAdsConfigurationFromRemote(); });
     go->AddComponent<Monetization::RemoteCollapsableBannerConfigurationSetter>();
     go->AddComponent<Monetization::OnPaidAdFirebaseEventSender>();
     go->AddComponent<Monetization::OnPaidAdSingularEventSender>();
 }
 
-// The consent service on the ads object's adapter, and the start-up gate of the ads: once consent has
-// passed and remote configuration has passed (or 10 s went by), the remote ad settings are read and
-// the ads and the collapsible-banner policy start.
+// The consent service on the ads object's adapter, and the start-up gates of the ads: once consent has
+// passed and remote configuration has passed (or 10 s went by), the ads start; the collapsible-banner
+// policy, which takes its numbers from remote configuration and its banners from the ads, starts once
+// both have passed (or 5 s after the ads started).
 void FillConsent(GameObject* go) {
     auto* ads = AdsManager::Instance();
     auto* consent = go->AddComponent<ConsentManager>();
@@ -87,11 +94,19 @@ void FillConsent(GameObject* go) {
     config.timeouts = {0, 10};
     config.callbacks.Add(dataSharing, [dataSharing] { dataSharing->SetFromConsent(); });
     if (!ads) return;
+    auto* awaiter = go->AddComponent<Monetization::MonetizationSystemAwaiter>();
+    awaiter->setEnabled(false);  // its wait begins with the ads' start
+    engine::Handle<CollapsibleBannerManager> collapsible(ads->GetComponent<CollapsibleBannerManager>());
+    auto startCollapsible = [collapsible] {
+        if (collapsible) collapsible->StartInitialization();
+    };
+    awaiter->OnAllSystemsInitialized.Add(awaiter, startCollapsible);
+    awaiter->OnTimeOut.Add(awaiter, startCollapsible);
     engine::Handle<AdsManager> service(ads);
-    config.callbacks.Add(ads, [service] {
-        service->GetComponent<Monetization::RemoteAdsConfigurationSetter>()->SetAdsConfigurationFromRemote();
+    engine::Handle<Monetization::MonetizationSystemAwaiter> waiting(awaiter);
+    config.callbacks.Add(ads, [service, waiting] {
         service->StartInitialization();
-        service->GetComponent<CollapsibleBannerManager>()->StartInitialization();
+        if (waiting) waiting->setEnabled(true);
     });
 }
 
@@ -152,10 +167,13 @@ const std::vector<AppTemplate>& Templates() {
         {"RemoteConfigPopupsManager",
          [](GameObject* go) {
              auto* scheduler = go->AddComponent<RemoteConfigPopupsManager>();
-             // The session counts in the start-up scene: the splash is never active when this starts.
-             scheduler->appStartTargetScene = engine::SceneManager::NameOf(1);
-             scheduler->menuSceneName = "MainMenu";
-             scheduler->ignoredSceneNames = {SceneLoader::LOADING_SCENE_NAME};
+             // The session counts in the menu, the scene the app stays in and comes back to: at the
+             // remote pass when the menu is up by then, else at the next arrival there. The start-up
+             // scene is left as soon as consent passes, often before remote configuration arrives.
+             scheduler->appStartTargetScene = Tumblewick::Menu::kMainMenuSceneName;
+             scheduler->menuSceneName = Tumblewick::Menu::kMainMenuSceneName;
+             // Every arrival in the menu comes through the loading scene, so it is not ignored: the
+             // first arrival counts the session, each later one is a return to the menu.
          }},
         {"SceneLoader",
          [](GameObject* go) {

@@ -29,6 +29,7 @@
 #include "services/init/UniqueNamedObject.hpp"
 #include "services/localization/Localization.hpp"
 #include "services/localization/LocalizedAssets.hpp"
+#include "services/popups/RemoteConfigPopupsManager.hpp"
 #include "services/scenes/SceneLoader.hpp"
 #include "shell/audio/TWAudioManager.hpp"
 #include "shell/catalog/EventsLauncher.hpp"
@@ -48,6 +49,25 @@ struct AppRun : ::testing::Test {
         sdk::Platform::Start(profile);
         RegisterAppTemplates();
         h.BuildScene(AddAppServicesInstancer, "First");
+    }
+    // The app as main starts it, from the splash to the start-up scene, where the services exist.
+    void StartFromSplash(const sdk::DeviceProfile& profile) {
+        sdk::Platform::Start(profile);
+        RegisterAppTemplates();
+        engine::SceneManager::SetBuildList(BuildList());
+        engine::SceneManager::LoadScene(0);
+        ASSERT_TRUE(
+            h.StepUntil([] { return engine::SceneManager::GetActiveScene()->buildIndex() == 1; }, 10));
+        h.Step();
+    }
+    static std::string Active() { return engine::SceneManager::GetActiveScene()->name(); }
+    // A scene change through the app's covers, until the scene is up and its cover gone.
+    void GoTo(const std::string& scene) {
+        auto* transitioner = Tumblewick::SceneTransitioner::Instance();
+        ASSERT_NE(transitioner, nullptr);
+        transitioner->TransitionToScene(scene);
+        ASSERT_TRUE(h.StepUntil([&] { return Active() == scene && !transitioner->IsOnTransition(); }, 20))
+            << scene;
     }
 };
 }  // namespace
@@ -190,17 +210,12 @@ TEST_F(AppRun, TheShellsServicesAreAppWide) {
 // The app as it starts: the splash opens the start-up scene at build index 1, which opens the menu
 // under the first cover, shown at once, once consent has passed.
 TEST_F(AppRun, FromTheSplashThroughTheStartUpSceneToTheMenuUnderACover) {
-    sdk::Platform::Start(sdk::DeviceProfile::Default());
-    RegisterAppTemplates();
-    engine::SceneManager::SetBuildList(BuildList());
-    ASSERT_EQ(engine::SceneManager::NameOf(1), "SystemsLoaderScene");
     std::vector<std::string> activated;
     engine::SceneManager::activeSceneChanged.Add(
         [&](engine::SceneInfo, engine::SceneInfo now) { activated.push_back(now.name); });
-    engine::SceneManager::LoadScene(0);
     // The start-up scene creates the app-wide services.
-    ASSERT_TRUE(h.StepUntil([] { return engine::SceneManager::GetActiveScene()->buildIndex() == 1; }, 10));
-    h.Step();
+    StartFromSplash(sdk::DeviceProfile::Default());
+    ASSERT_EQ(engine::SceneManager::NameOf(1), "SystemsLoaderScene");
     auto* transitioner = Tumblewick::SceneTransitioner::Instance();
     auto* loader = Quenzibo::SceneLoader::Instance();
     ASSERT_NE(transitioner, nullptr);
@@ -217,4 +232,63 @@ TEST_F(AppRun, FromTheSplashThroughTheStartUpSceneToTheMenuUnderACover) {
     EXPECT_TRUE(covered);
     ASSERT_TRUE(h.StepUntil([&] { return !transitioner->IsOnTransition(); }, 5));
     EXPECT_NE(engine::GameObject::Find("GamesScroll"), nullptr);
+}
+
+// However long remote configuration takes, the popup scheduler counts this run's session once, in the
+// menu, and the count reaches the disk when the app quits.
+struct AppRunFetch : AppRun, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AppRunFetch, TheSchedulerCountsTheSessionOnceWhateverTheRemoteFetchTakes) {
+    using Scheduler = Quenzibo::RemoteConfigPopupsManager;
+    engine::Prefs::SetInt(Scheduler::SESSION_COUNT_PPKEY, 4);  // four earlier runs
+    StartFromSplash(sdk::test::TestProfile(GetParam()));
+    auto* scheduler = Scheduler::Instance();
+    ASSERT_NE(scheduler, nullptr);
+    int starts = 0;
+    scheduler->OnMoment[static_cast<int>(Scheduler::GameMoment::start_app)].Add([&](auto) { ++starts; });
+    ASSERT_TRUE(h.StepUntil([&] { return scheduler->sessionCount() == 5; }, 20));
+    EXPECT_EQ(Active(), "MainMenu");
+    h.StepSeconds(3);
+    EXPECT_EQ(starts, 1);
+    engine::Engine::Shutdown();
+    engine::Prefs::Open(engine::Prefs::path());
+    EXPECT_EQ(engine::Prefs::GetInt(Scheduler::SESSION_COUNT_PPKEY), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fetches, AppRunFetch,
+                         ::testing::Values(R"({"analytics": {"fetchSeconds": 0.5}})",
+                                           R"({"analytics": {"fetchSeconds": 2}})",
+                                           R"({"analytics": {"fetchSeconds": 5}})",
+                                           // passes at the third fetch, after retries of 2 and 4 s
+                                           R"({"analytics": {"fetchSeconds": 1, "fetchFailures": 2}})"));
+
+TEST_F(AppRun, AReturnFromAGameToTheMenuIsTheBackToMenuMoment) {
+    using Scheduler = Quenzibo::RemoteConfigPopupsManager;
+    StartFromSplash(sdk::test::TestProfile(R"({"analytics": {"fetchSeconds": 3}})"));
+    auto* scheduler = Scheduler::Instance();
+    ASSERT_NE(scheduler, nullptr);
+    int backs = 0;
+    scheduler->OnMoment[static_cast<int>(Scheduler::GameMoment::back_to_menu)].Add([&](auto) { ++backs; });
+    ASSERT_TRUE(h.StepUntil([&] { return scheduler->sessionCount() == 1; }, 20));
+    EXPECT_EQ(backs, 0) << "the first arrival in the menu is the app's start";
+    GoTo("ShapeSorter");
+    GoTo("MainMenu");
+    EXPECT_EQ(backs, 1);
+}
+
+// A remote fetch that outlasts the ads' start-up wait: the ads start on the defaults, and the ad-free
+// phase of the settings that arrive later still holds.
+TEST_F(AppRun, AdSettingsThatArriveAfterTheAdsStartedStillGiveTheirAdFreePhase) {
+    Start(sdk::test::TestProfile(
+        R"({"analytics": {"fetchSeconds": 12}, "remoteConfig": {"AdSettings": {"TimeNoAds": 300}}})"));
+    auto* ads = Quenzibo::AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(
+        h.StepUntil([&] { return ads->initializationStatus() != Quenzibo::InitializationStatus::NONE; }, 15));
+    EXPECT_FALSE(Quenzibo::FirebaseManager::Instance()->IsInitialized());
+    EXPECT_EQ(ads->CurrentAdPhase(), Quenzibo::AdPhase::NORMAL_CPM) << "the defaults, for now";
+    ASSERT_TRUE(h.StepUntil([] { return Quenzibo::FirebaseManager::Instance()->IsInitialized(); }, 5));
+    EXPECT_TRUE(h.log.Contains("Retrieving AdsInfo"));
+    EXPECT_EQ(ads->CurrentAdPhase(), Quenzibo::AdPhase::NO_ADS);
+    EXPECT_FALSE(ads->WillInterstitialBeShown());
 }

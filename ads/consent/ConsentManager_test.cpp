@@ -153,14 +153,28 @@ TEST(ConsentManager, WithoutAnAdapterWithAConsentFlowTheStepFails) {
     EXPECT_TRUE(h.log.Contains("[ConsentManager.Initialize] No ads network with a consent flow is set"));
 }
 
-TEST(SetSingularLimitDataSharing, AUserUnderTheRulesHasDataSharingLimitedAndTrackingOptedIn) {
-    for (bool under : {true, false}) {
+TEST(SetSingularLimitDataSharing, SharingIsLimitedForChildDirectedAdsAndTrackingNeedsTheConsentChoice) {
+    struct Case {
+        const char* name;
+        const char* consent;  // the profile's consent section
+        bool childDirected;
+        bool limited, optedIn;
+    };
+    const Case cases[] = {
+        {"outside the rules", R"({"geography": "NotEEA"})", false, false, false},
+        {"outside the rules, child-directed", R"({"geography": "NotEEA"})", true, true, false},
+        {"accepted", R"({"geography": "EEA", "answer": "accept", "answerSeconds": 1})", true, true, true},
+        {"declined", R"({"geography": "EEA", "answer": "decline", "answerSeconds": 1})", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         engine::test::Harness h;
-        AdmobScene scene(h, {});
-        scene.consent->SetUserUnderGDPR(under);
-        auto* bridge = scene.consent->gameObject()->AddComponent<SetSingularLimitDataSharing>();
-        bridge->SetFromConsent();
-        EXPECT_EQ(sdk::Attribution::dataSharingLimited(), under);
-        EXPECT_EQ(sdk::Attribution::trackingOptedIn(), under);
+        AdmobScene scene(h, {.profile = std::string(R"({"consent": )") + c.consent + "}",
+                             .childDirected = c.childDirected});
+        scene.consent->StartInitialization();
+        ASSERT_TRUE(h.StepUntil([&] { return scene.consent->IsInitialized(); }, 10));
+        scene.consent->gameObject()->AddComponent<SetSingularLimitDataSharing>()->SetFromConsent();
+        EXPECT_EQ(sdk::Attribution::dataSharingLimited(), c.limited);
+        EXPECT_EQ(sdk::Attribution::trackingOptedIn(), c.optedIn);
     }
 }

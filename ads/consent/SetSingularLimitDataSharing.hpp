@@ -1,5 +1,6 @@
-// Passes the consent service's data-protection flag to the attribution SDK: a user under the rules
-// has data sharing limited and tracking opted in; any other user has the limit switched off.
+// Passes the consent service's flags to the attribution SDK: data sharing is limited for ads treated
+// as child-directed and for a user under the data-protection rules, and tracking is opted in only for
+// a user under those rules whose consent choice allows measurement.
 #pragma once
 #include "engine/core/Component.hpp"
 

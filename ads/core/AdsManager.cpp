@@ -75,6 +75,7 @@ void AdsManager::Initialize() {
         AdFormat::NONE, true);
     if (m_avoidNoAdsPhaseForTest) m_adsConfig.SetAvoidNoAdsPhase();
     DecidePhase();
+    phaseDecided_ = true;
     for (auto& network : m_adsNetworks)
         if (network) network->InitializeSDK();
     setEnabled(true);
@@ -100,6 +101,16 @@ void AdsManager::SubscribeFormats() {
     interstitial_.OnClosed.Add(this, stamp);
     rewarded_.OnClosed.Add(this, stamp);
     rewardedInterstitial_.OnClosed.Add(this, stamp);
+}
+
+// Remote settings that come after the ads started (a slow or failing fetch outlasts the start-up
+// gate's wait) would otherwise lose their ad-free phase to the defaults' last phase.
+void AdsManager::SetAdsConfiguration(const AdsConfiguration& config) {
+    m_adsConfig = config;
+    if (!phaseDecided_) return;
+    if (m_avoidNoAdsPhaseForTest) m_adsConfig.SetAvoidNoAdsPhase();
+    DecidePhase();
+    Log(std::string("Late ads settings: ") + AdPhaseName(m_currentAdPhase) + " phase", AdFormat::NONE, true);
 }
 
 void AdsManager::DecidePhase() {

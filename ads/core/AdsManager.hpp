@@ -89,7 +89,8 @@ class AdsManager : public SingletonInitializableSystem<AdsManager> {
     void SetAppPausedInternally() { m_appPausedInternally = true; }
     void UnsetAppPausedInternally() { m_appPausedInternally = false; }
     int GetAppOpenAdFrequency() const { return m_appOpenAdFrequency; }
-    void SetAdsConfiguration(const AdsConfiguration& config) { m_adsConfig = config; }
+    // Settings that arrive once the start-up has decided the phase decide it again.
+    void SetAdsConfiguration(const AdsConfiguration& config);
     void ShowDebugger();
     void HideDebugger();
     void ShowAppOpenAd();
@@ -137,6 +138,7 @@ class AdsManager : public SingletonInitializableSystem<AdsManager> {
     bool m_appJustLaunchedPause = true;
     bool m_appPausedInternally = false;
     bool subscribed_ = false;
+    bool phaseDecided_ = false;
     engine::Coroutine phaseRoutine_;
     engine::Coroutine sdkWatch_;
 };

@@ -1,9 +1,12 @@
 #include "services/parental/ParentalLooks.hpp"
 
+#include <algorithm>
 #include <memory>
 
+#include "ads/consent/ModifyConsentButton.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -53,27 +56,53 @@ AgeVerification* BuildAgeVerification(engine::GameObject* parent) {
     return gate;
 }
 
+namespace {
+// A centred row whose buttons keep their sizes; a hidden button leaves no gap.
+engine::GameObject* Row(engine::GameObject* panel, const char* name, float y, float spacing) {
+    auto* row = engine::CreateUIObject(name, panel);
+    Place(row, {0, y}, {1000, 130});
+    auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->childControlWidth = layout->childControlHeight = false;
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
+    return row;
+}
+}  // namespace
+
 ParentalPanel* BuildParentalPanel(engine::GameObject* parent) {
     Shell shell = MakePopup("ParentalPanelPopup", parent, {1060, 680});
     Label(shell.panel, "Title", {0, 270}, {860, 80}, "PARENTS_TITLE", 60, kPlum);
     auto* panel = shell.root->AddComponent<ParentalPanel>();
     panel->popup = shell.popup;
-    panel->moreGamesButton =
-        BigButton(shell.panel, "MoreGames", {-240, 140}, {440, 120}, kGrass, "PARENTS_MORE_GAMES");
-    auto* rate = BigButton(shell.panel, "RateUs", {240, 140}, {440, 120}, kSun, "PARENTS_RATE");
-    rate->onClick.Add(panel, [panel] { panel->ClickRateApp(); });
-    auto* privacy = BigButton(shell.panel, "Privacy", {-240, -5}, {440, 120}, kSky, "PARENTS_PRIVACY");
+    // The label's addresses are the app owner's to set here; a link without one is not shown.
+    const engine::Vec2 size{320, 120};
+    auto* links = Row(shell.panel, "Links", 140, 30);
+    auto* privacy = BigButton(links, "Privacy", {}, size, kSky, "PARENTS_PRIVACY");
     privacy->onClick.Add(panel, [panel] { panel->OpenPrivacy(); });
-    auto* site = BigButton(shell.panel, "Website", {240, -5}, {440, 120}, kPlum, "PARENTS_WEBSITE");
+    auto* site = BigButton(links, "Website", {}, size, kPlum, "PARENTS_WEBSITE");
     site->onClick.Add(panel, [panel] { panel->OpenPlimsy(); });
-    Label(shell.panel, "Follow", {0, -118}, {600, 56}, "PARENTS_FOLLOW", 40);
+    panel->moreGamesButton = BigButton(links, "MoreGames", {}, size, kGrass, "PARENTS_MORE_GAMES");
+    auto* actions = Row(shell.panel, "Actions", -10, 30);
+    auto* rate = BigButton(actions, "RateUs", {}, size, kSun, "PARENTS_RATE");
+    rate->onClick.Add(panel, [panel] { panel->ClickRateApp(); });
+    // Shown to a user under the data-protection rules: the consent choice can be changed here.
+    BigButton(actions, "PrivacyChoices", {}, size, kBerry, "PARENTS_PRIVACY_CHOICES")
+        ->gameObject()
+        ->AddComponent<ModifyConsentButton>();
+
+    auto* social = engine::CreateUIObject("SocialLinks", shell.panel);
+    Place(social, {0, -175}, {1000, 240});
+    Label(social, "Follow", {0, 57}, {600, 56}, "PARENTS_FOLLOW", 40);
+    auto* networks = Row(social, "Networks", -55, 30);
     // Instagram, TikTok, Facebook, Twitter, in the order of the networks.
     const char* icons[] = {"📷", "🎵", "👍", "🐦"};
     const engine::Color colours[] = {kBerry, kInk, kSky, kSky};
     for (int i = 0; i < 4; ++i)
-        panel->socialMediaButtons.push_back(BigButton(shell.panel, "Social" + std::to_string(i),
-                                                      {-270.0f + i * 180, -230}, {150, 120}, colours[i], "",
-                                                      icons[i], 64));
+        panel->socialMediaButtons.push_back(
+            BigButton(networks, "Social" + std::to_string(i), {}, {150, 120}, colours[i], "", icons[i], 64));
+    social->SetActive(std::any_of(panel->RRSS_URL.begin(), panel->RRSS_URL.end(),
+                                  [](const std::string& url) { return !url.empty(); }));
     panel->closeButton = CloseButton(shell);
     return panel;
 }

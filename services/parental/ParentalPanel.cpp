@@ -1,9 +1,12 @@
 #include "services/parental/ParentalPanel.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "ads/core/AdsManager.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/Check.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
@@ -14,15 +17,25 @@
 
 namespace Quenzibo {
 
+namespace {
+// A link button opens its address; one without an address is hidden.
+void WireLink(engine::Button* button, const std::string& url, ParentalPanel* panel,
+              std::function<void()> open) {
+    if (!button) return;
+    button->gameObject()->SetActive(!url.empty());
+    if (!url.empty()) button->onClick.Add(panel, std::move(open));
+}
+}  // namespace
+
 void ParentalPanel::Awake() {
-    if (auto* button = moreGamesButton.get()) button->onClick.Add(this, [this] { ClickMoreGames(); });
+    WireLink(moreGamesButton.get(), URL_MORE_Android, this, [this] { ClickMoreGames(); });
     if (auto* button = closeButton.get())
         button->onClick.Add(this, [this] {
             if (auto* p = popup.get()) p->Close();
         });
     for (int i = 0; i < static_cast<int>(std::min(socialMediaButtons.size(), RRSS_URL.size())); ++i)
-        if (auto* button = socialMediaButtons[i].get())
-            button->onClick.Add(this, [this, i] { OpenRRSS(static_cast<SocialMediaNetwork>(i)); });
+        WireLink(socialMediaButtons[i].get(), RRSS_URL[i], this,
+                 [this, i] { OpenRRSS(static_cast<SocialMediaNetwork>(i)); });
     if (auto* root = contentSizeFitter.get()) {
         // Inner fitters first, so the ones that contain them measure their final sizes.
         auto found = root->gameObject()->GetComponentsInChildren<engine::ContentSizeFitter>(true);
@@ -69,6 +82,7 @@ bool ParentalPanel::IsOpen() const {
 
 void ParentalPanel::OpenURL(const std::string& url) {
     if (!IsOpen()) return;
+    TW_CHECK_WARN(!url.empty(), "[ParentalPanel.OpenURL] No address is set for this link");
     if (auto* ads = AdsManager::Instance()) ads->SetAppPausedInternally();
     if (!engine::Application::OpenURL(url))
         engine::Log::Error("[ParentalPanel.OpenURL] The address could not be opened: " + url);

@@ -29,13 +29,13 @@ class ParentalPanel : public engine::Component {
     std::vector<engine::Handle<engine::Button>> socialMediaButtons;  // by SocialMediaNetwork
 
     // Settings. The app's owner supplies the label's real addresses; the web site and privacy page
-    // default to a reserved example domain so that nothing points at a stranger's site.
-    std::string URL_MORE_Android = "https://play.google.com/store/apps/dev?id=Plimsy";
+    // default to a reserved example domain so that nothing points at a stranger's site. The store
+    // page and the social pages have no address until the owner gives one, and a link button without
+    // an address is not shown: a guessed account could be anyone's.
+    std::string URL_MORE_Android;
     std::string URL_PLIMSY = "https://plimsy.example/";
     std::string URL_PRIVACY = "https://plimsy.example/privacy";
-    std::array<std::string, 4> RRSS_URL = {"https://www.instagram.com/plimsy",
-                                           "https://www.tiktok.com/@plimsy",
-                                           "https://www.facebook.com/plimsy", "https://twitter.com/plimsy"};
+    std::array<std::string, 4> RRSS_URL;
 
     void OpenPlimsy();
     void OpenPrivacy();

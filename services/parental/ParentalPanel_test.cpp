@@ -22,7 +22,9 @@ struct Panel : ::testing::Test {
     Quenzibo::test::AdsRig ads;
     ParentalPanel* panel = nullptr;
 
-    void SetUp() override {
+    void SetUp() override { Build(true); }
+    // The panel with the addresses an owner would give its store and social links, or without them.
+    void Build(bool withAddresses) {
         h.BuildScene([&] {
             auto* services = engine::GameObject::Create("Services");
             ads.Add(services);
@@ -41,6 +43,10 @@ struct Panel : ::testing::Test {
             panel->closeButton = button("Close", 150);
             for (int i = 0; i < 4; ++i)
                 panel->socialMediaButtons.push_back(button("Social" + std::to_string(i), 300 + i * 150.0f));
+            if (!withAddresses) return;
+            panel->URL_MORE_Android = "https://play.google.com/store/apps/dev?id=owner";
+            panel->RRSS_URL = {"https://social.example/a", "https://social.example/b",
+                               "https://social.example/c", "https://social.example/d"};
         });
         h.Step();
     }
@@ -98,4 +104,22 @@ TEST_F(Panel, TheRateActionAnnouncesThePauseAndStartsTheReview) {
     EXPECT_TRUE(RateNativo::Instance()->androidRateRequested());
     h.Tap("Close");
     EXPECT_FALSE(panel->popup->isOpen());
+}
+
+namespace {
+struct PanelWithoutAddresses : Panel {
+    void SetUp() override { Build(false); }
+};
+}  // namespace
+
+TEST_F(PanelWithoutAddresses, LinksWithoutAnAddressAreHiddenAndOpenNothing) {
+    OpenThroughGate();
+    for (const char* name : {"MoreGames", "Social0", "Social1", "Social2", "Social3"})
+        EXPECT_EQ(h.Find(name), nullptr) << name;
+    panel->ClickMoreGames();
+    panel->OpenRRSS(ParentalPanel::SocialMediaNetwork::INSTAGRAM);
+    EXPECT_TRUE(engine::Application::openedUrls().empty());
+    EXPECT_TRUE(h.log.Contains("[ParentalPanel.OpenURL] No address is set for this link"));
+    panel->OpenPrivacy();
+    EXPECT_EQ(engine::Application::openedUrls().size(), 1u) << "a link with an address still opens";
 }

@@ -51,6 +51,9 @@ class Popup : public engine::Component {
   protected:
     virtual void OpenAnimation() { OnOpenAnimation.Invoke(); }
     virtual void CloseAnimation() { OnCloseAnimation.Invoke(); }
+    // Drop every handler of OnOpen or OnClose.
+    void RemoveOnOpenActions() { OnOpen.Clear(); }
+    void RemoveOnCloseActions() { OnClose.Clear(); }
 
   private:
     bool _isOpen = false;

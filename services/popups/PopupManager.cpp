@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -16,6 +17,11 @@ namespace Quenzibo {
 namespace {
 bool Holds(const std::vector<engine::Handle<Popup>>& list, const Popup* popup) {
     return popup && std::any_of(list.begin(), list.end(), [popup](auto& h) { return h.get() == popup; });
+}
+
+void SetOpenFlag(engine::Animator* animator, bool open) {
+    TW_CHECK(animator, "[PopupManager.SetOpenAnimatorBool] No animator");
+    animator->SetBool("open", open);
 }
 }  // namespace
 
@@ -78,24 +84,21 @@ bool PopupManager::Pop(Popup* popup) {
         return false;
     }
     popupStack.pop_back();
-    // Popups asked to close while they lay below come off too, each closing as it reaches the top.
-    while (!popupStack.empty()) {
-        Popup* top = popupStack.back().get();
-        if (!top) {
-            popupStack.pop_back();
-            continue;
-        }
-        top->SetInteractuable(true);
-        SetBackgroundOrder(OrderAt(openPopupCount() - 1) - 1);
-        SendScreenEvent(top);
-        if (!top->closing()) break;
-        top->SetInteractuable(false);
-        popupStack.pop_back();
-        top->EndCloseActions();
-    }
+    while (!popupStack.empty() && !popupStack.back()) popupStack.pop_back();  // destroyed meanwhile
     if (popupStack.empty()) {
         CloseBackgroundAnimation.Invoke();
         engine::Log::Info("[PopupManager.Pop] Background closed");
+    } else {
+        engine::Handle<Popup> top = popupStack.back();
+        top->SetInteractuable(true);
+        SetBackgroundOrder(OrderAt(openPopupCount() - 1) - 1);
+        SendScreenEvent(top.get());
+        // A popup asked to close while it lay below closes now that it is on top: its close actions
+        // run while it is still the top one, and then it comes off in turn.
+        if (top->closing()) {
+            top->EndCloseActions();
+            if (top && IsOnTop(top.get())) Pop(top.get());
+        }
     }
     StartNextWaiting();
     engine::Log::Info("[PopupManager.Pop] stack count = " + std::to_string(popupStack.size()));
@@ -118,6 +121,14 @@ void PopupManager::StartNextWaiting() {
         next->EndOpenActions();
         return;
     }
+}
+
+void PopupManager::SetOpenAnimatorBoolToTrue(engine::Animator* animator) {
+    SetOpenFlag(animator, true);
+}
+
+void PopupManager::SetOpenAnimatorBoolToFalse(engine::Animator* animator) {
+    SetOpenFlag(animator, false);
 }
 
 void PopupManager::SendScreenEvent(const Popup* popup) const {

@@ -12,6 +12,7 @@
 #include "services/init/Singleton.hpp"
 
 namespace engine {
+class Animator;
 class Button;
 class Canvas;
 class CanvasGroup;
@@ -54,6 +55,10 @@ class PopupManager : public Singleton<PopupManager> {
     bool Pop(Popup* popup);
     // A waiting popup that closed leaves the queue.
     void Dequeue(Popup* popup);
+
+    // Targets for the background's animation lists: the animator flag "open".
+    static void SetOpenAnimatorBoolToTrue(engine::Animator* animator);
+    static void SetOpenAnimatorBoolToFalse(engine::Animator* animator);
 
     void Awake() override;
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/testing/Harness.hpp"
 #include "sdk/Attribution.hpp"
@@ -79,9 +80,17 @@ TEST_F(PopupStack, ClosingAMiddlePopupWaitsUntilItComesToTheTop) {
     EXPECT_TRUE(b->closing());
     EXPECT_EQ(rig.manager->openPopupCount(), 3);
 
+    bool onTopAtItsClose = false;
+    int countAtItsClose = 0;
+    b->OnClose.Add([&] {
+        onTopAtItsClose = b->IsOnTop();
+        countAtItsClose = rig.manager->openPopupCount();
+    });
     c->Close();
     EXPECT_EQ(rig.journal, (Strings{"B close", "B OnClose", "C close", "C OnClose"}))
         << "the middle one's close runs within the top one's pop, before the top one's own";
+    EXPECT_TRUE(onTopAtItsClose) << "its close actions run before it comes off the stack";
+    EXPECT_EQ(countAtItsClose, 2);
     EXPECT_FALSE(b->closing());
     EXPECT_TRUE(a->IsOnTop());
     EXPECT_TRUE(PopupRig::TakesInput(a));
@@ -283,4 +292,44 @@ TEST(ExitPanelTest, TheBackKeyAsksBeforeQuittingButNotWhenItClosesAPopup) {
     EXPECT_FALSE(engine::Application::quitRequested());
     h.Tap("Yes");
     EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+namespace {
+// A popup that forgets who listened to it, as a subclass may.
+struct ForgetfulPopup : Popup {
+    void Forget() {
+        RemoveOnOpenActions();
+        RemoveOnCloseActions();
+    }
+};
+}  // namespace
+
+TEST_F(PopupStack, ASubclassDropsItsListenersAndTheBackgroundCanDriveAnAnimatorFlag) {
+    ForgetfulPopup* popup = nullptr;
+    engine::Animator* animator = nullptr;
+    h.BuildScene([&] {
+        rig.AddManager();
+        auto* go = engine::GameObject::Create("Forgetful");
+        popup = go->AddComponent<ForgetfulPopup>();
+        auto controller = std::make_shared<engine::AnimatorController>();
+        controller->AddBool("open");
+        controller->AddState("Idle");
+        animator = go->AddComponent<engine::Animator>();
+        animator->setController(controller);
+    });
+    h.Step();
+    int heard = 0;
+    popup->OnOpen.Add([&] { ++heard; });
+    popup->OnClose.Add([&] { ++heard; });
+    popup->Forget();
+    popup->Open();
+    popup->Close();
+    EXPECT_EQ(heard, 0);
+
+    PopupManager::SetOpenAnimatorBoolToTrue(animator);
+    EXPECT_TRUE(animator->GetBool("open"));
+    PopupManager::SetOpenAnimatorBoolToFalse(animator);
+    EXPECT_FALSE(animator->GetBool("open"));
+    PopupManager::SetOpenAnimatorBoolToTrue(nullptr);
+    EXPECT_TRUE(h.log.Contains("[PopupManager.SetOpenAnimatorBool] No animator"));
 }

@@ -127,8 +127,10 @@ void RemoteConfigPopupsManager::OnDisable() {
     if (auto* firebase = FirebaseManager::Instance())
         firebase->OnInitializationPass.Remove(this, &RemoteConfigPopupsManager::ReadJson);
     engine::SceneManager::activeSceneChanged.Remove(this, &RemoteConfigPopupsManager::OnSceneChanged);
-    if (auto* ads = AdsManager::Instance())
+    if (auto* ads = AdsManager::Instance()) {
         ads->interstitial().OnClosed.Remove(this, &RemoteConfigPopupsManager::InterstitialClosed);
+        ads->interstitial().OnShown.Remove(this, &RemoteConfigPopupsManager::InterstitialShownMeanwhile);
+    }
 }
 
 void RemoteConfigPopupsManager::CountSession() {
@@ -159,6 +161,8 @@ int RemoteConfigPopupsManager::BackToMenu() {
 int RemoteConfigPopupsManager::InvokeMoment(GameMoment moment) {
     OnMoment[static_cast<int>(moment)].Invoke(moment);
     int count = static_cast<int>(popupsConditionMet.size());
+    engine::Log::Info(std::string("[RemoteConfigPopupsManager.InvokeMoment] ") +
+                      RemoteConfigPopup::Name(moment) + ": " + std::to_string(count) + " popups qualify");
     if (count == 0) return 0;
     if (!enqueuePopups) popupsConditionMet.resize(1);
     auto toOpen = std::move(popupsConditionMet);
@@ -287,7 +291,21 @@ int RemoteConfigPopupsManager::BeforeInterstitial(std::function<void()> callback
     interstitialClosedCallback = std::move(callbackOnClose);
     OnPopupQueueEnded.Remove(this, &RemoteConfigPopupsManager::ShowInterstitialWhenQueueEnds);
     OnPopupQueueEnded.Add(this, &RemoteConfigPopupsManager::ShowInterstitialWhenQueueEnds);
+    ads->interstitial().OnShown.Remove(this, &RemoteConfigPopupsManager::InterstitialShownMeanwhile);
+    ads->interstitial().OnShown.Add(this, &RemoteConfigPopupsManager::InterstitialShownMeanwhile);
     return InvokeMoment(GameMoment::before_ad);
+}
+
+// An interstitial shown by someone else while the held one waits (the caller shows its own when no
+// popup opened before it) takes the held one's place: a second ad when the popups close would be one
+// nobody asked for. The caller's callback follows that ad's end.
+void RemoteConfigPopupsManager::InterstitialShownMeanwhile() {
+    auto* ads = AdsManager::Instance();
+    if (!ads) return;
+    ads->interstitial().OnShown.Remove(this, &RemoteConfigPopupsManager::InterstitialShownMeanwhile);
+    OnPopupQueueEnded.Remove(this, &RemoteConfigPopupsManager::ShowInterstitialWhenQueueEnds);
+    _showInterstitialOnClose = false;
+    WaitForInterstitialEnd(ads->interstitial());
 }
 
 void RemoteConfigPopupsManager::ShowInterstitialWhenQueueEnds() {
@@ -299,10 +317,15 @@ void RemoteConfigPopupsManager::ShowInterstitialWhenQueueEnds() {
         return;
     }
     auto& interstitial = ads->interstitial();
+    interstitial.OnShown.Remove(this, &RemoteConfigPopupsManager::InterstitialShownMeanwhile);
+    WaitForInterstitialEnd(interstitial);
+    if (!ads->ShowInterstitialAd()) InterstitialShownAndClosed();
+}
+
+void RemoteConfigPopupsManager::WaitForInterstitialEnd(AdFormatInterstitial& interstitial) {
     interstitial.OnClosed.Add(this, &RemoteConfigPopupsManager::InterstitialShownAndClosed);
     // A show that fails or does not begin ends the wait too, so the caller's callback always runs.
     interstitial.OnShowFailed.Add(this, &RemoteConfigPopupsManager::InterstitialShownAndClosed);
-    if (!ads->ShowInterstitialAd()) InterstitialShownAndClosed();
 }
 
 void RemoteConfigPopupsManager::InterstitialShownAndClosed() {

@@ -16,6 +16,8 @@
 
 namespace Quenzibo {
 
+class AdFormatInterstitial;
+
 class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
   public:
     using GameMoment = RemoteConfigPopup::GameMoment;
@@ -92,6 +94,8 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
     void PopupClosed();
     void InterstitialClosed();
     void ShowInterstitialWhenQueueEnds();
+    void InterstitialShownMeanwhile();
+    void WaitForInterstitialEnd(AdFormatInterstitial& interstitial);
     void InterstitialShownAndClosed();
     void Save();
 

@@ -413,3 +413,25 @@ TEST(RemotePopups, HugeFieldsAreHeldToAnIntAndTooDeepATextIsNotRead) {
     EXPECT_TRUE(h.log.Contains("[RemoteConfigPopUpsManager] ERROR: JSON can't be read."));
     EXPECT_FALSE(s.manager->IsPopupInJson("Huge"));
 }
+
+// The rating prompt opened at the end of a round is still up when the celebration asks for its
+// interstitial: the celebration shows it itself, and closing the prompt later shows no second one.
+TEST_F(BeforeAd, AnInterstitialShownWhileTheFlowIsArmedDisarmsIt) {
+    beforeAd->popup()->Open();
+    EXPECT_EQ(s->manager->BeforeInterstitial([&] { journal.push_back("callback"); }), 0);
+    EXPECT_TRUE(adsRig.ads->ShowInterstitialAd()) << "the caller shows its own";
+    adsRig.ads->interstitial().OnShowEvent(Quenzibo::test::AdsRig::Info());
+    EXPECT_EQ(adsRig.network->Take(), (Strings{"Show INTERSTITIAL"}));
+    adsRig.CloseInterstitial();
+    EXPECT_EQ(journal, (Strings{"after_ad popup", "callback"})) << "the callback follows that ad";
+
+    adsRig.network->adLoaded[static_cast<std::size_t>(AdFormat::INTERSTITIAL)] = true;
+    adsRig.ads->interstitial().OnLoadedEvent(Quenzibo::test::AdsRig::Info());
+    h.StepSeconds(1.1f);  // past the gap: another ad could show now
+    ASSERT_TRUE(adsRig.ads->WillInterstitialBeShown());
+    adsRig.network->Take();
+    afterAd->popup()->Close();
+    beforeAd->popup()->Close();
+    EXPECT_TRUE(adsRig.network->Take().empty()) << "no ad nobody asked for";
+    EXPECT_EQ(journal.size(), 2u);
+}

@@ -75,10 +75,12 @@ TEST(StandardPopupsTest, EveryButtonIsABigTargetInsideTheScreen) {
             std::size_t buttons;
         };
         for (const Shown& shown :
-             {Shown{"gate", looks.gate->popup(), 11}, Shown{"parents", looks.panel->popup.get(), 9},
+             {Shown{"gate", looks.gate->popup(), 11}, Shown{"parents", looks.panel->popup.get(), 4},
               Shown{"rate", looks.rate->popup(), 4}, Shown{"exit", looks.exit->_popup.get(), 2}}) {
             SCOPED_TRACE(shown.name);
-            // The parents' panel shows only for an adult who passed the gate.
+            // The parents' panel shows only for an adult who passed the gate; without addresses for
+            // the store and social links and outside the data-protection area it offers the privacy
+            // policy, the web site, the rating and its close button.
             AgeVerification::RequestAccess(shown.popup, [&] { shown.popup->Open(); });
             if (shown.popup != looks.gate->popup())
                 for (int digit : {1, 9, 8, 0}) looks.gate->EnterDigit(digit);
