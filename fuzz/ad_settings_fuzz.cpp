@@ -1,5 +1,6 @@
 // "AdSettings" as the ads service reads it: the configuration, its phase ends and the phase a stored
 // play time falls in, for normal and low-memory devices.
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -22,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             last = end;
         }
     }
-    if (!(config->TimeBetweenFullScreenAds >= 0)) __builtin_trap();
+    if (std::isnan(config->TimeBetweenFullScreenAds)) __builtin_trap();
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Json.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Math.hpp"
 
 namespace Quenzibo {
@@ -56,9 +57,11 @@ std::optional<AdsConfiguration> AdsConfiguration::FromJson(std::string_view text
     read("LowEndTimeNoAds", c.LowEndTimeNoAds);
     read("LowEndTimeHighCPM", c.LowEndTimeHighCPM);
     read("LowEndTimeMediumCPM", c.LowEndTimeMediumCPM);
-    // A negative gap would let full-screen ads come back to back.
-    engine::ReadJsonNumber(*json, "TimeBetweenFullScreenAds", c.TimeBetweenFullScreenAds, 0.0f,
-                           std::numeric_limits<float>::max(), "AdsConfiguration.FromJson");
+    read("TimeBetweenFullScreenAds", c.TimeBetweenFullScreenAds);
+    if (c.TimeBetweenFullScreenAds < 0)  // kept, but it lets full-screen ads come back to back
+        engine::Log::Warning(
+            "[AdsConfiguration.FromJson] \"TimeBetweenFullScreenAds\" is negative; no gap is kept "
+            "between full-screen ads");
     read("ActionWithANR", c.ActionWithANR);
     read("NativeAdOrder", c.NativeAdOrder);
     return c;

@@ -37,8 +37,8 @@ TEST(AdsConfiguration, AFieldOfTheWrongTypeOrANegativeGapIsNamedInAWarning) {
     ASSERT_TRUE(c);
     EXPECT_EQ(c->TimeNoAds, 0);  // its default
     EXPECT_EQ(c->TimeHighCPM, 60);
-    EXPECT_EQ(c->TimeBetweenFullScreenAds, 0);
+    EXPECT_EQ(c->TimeBetweenFullScreenAds, -5);  // kept as it is, but not without a word
     EXPECT_TRUE(log.Contains("\"TimeNoAds\" must be a number, not string"));
-    EXPECT_TRUE(log.Contains("\"TimeBetweenFullScreenAds\" -5 is outside its range; taken as 0"));
+    EXPECT_TRUE(log.Contains("\"TimeBetweenFullScreenAds\" is negative"));
     EXPECT_FALSE(AdsConfiguration::FromJson(std::string(100000, '[') + std::string(100000, ']')));
 }

@@ -64,7 +64,7 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     Prefs::Open(file());
     EXPECT_FALSE(Prefs::HasKey("Audio"));
     EXPECT_TRUE(h.log.Contains("damaged"));
-    EXPECT_TRUE(Files::Exists(file() + ".damaged"));
+    EXPECT_EQ(DamagedCount(), 1);
 }
 
 TEST_F(PrefsTest, EachDamagedStoreIsKeptAsideUpToAFew) {
