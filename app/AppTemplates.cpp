@@ -130,6 +130,16 @@ void AddAudioService(GameObject* go) {
     audio->_voiceJuke = source("Voice", false);
 }
 
+}  // namespace
+
+const std::vector<engine::SystemLanguage>& AppLanguages() {
+    using L = engine::SystemLanguage;
+    static const std::vector<L> languages = {L::English,    L::Spanish, L::French,  L::Italian,
+                                             L::Portuguese, L::German,  L::Russian, L::Indonesian};
+    return languages;
+}
+
+namespace {
 struct AppTemplate {
     std::string name;
     std::function<void(GameObject*)> fill;  // the service components on the template's root
@@ -153,12 +163,7 @@ const std::vector<AppTemplate>& Templates() {
              network->OnNetworkDisconnected.Add(sender, &NetworkDisconnectionEventSender::OnConnectionLost);
          }},
         {"Localization",
-         [](GameObject* go) {
-             using L = engine::SystemLanguage;
-             go->AddComponent<Localization>()->_languages = {L::English, L::Spanish,    L::French,
-                                                             L::Italian, L::Portuguese, L::German,
-                                                             L::Russian, L::Indonesian};
-         }},
+         [](GameObject* go) { go->AddComponent<Localization>()->_languages = AppLanguages(); }},
         {"LocalizedAssets", [](GameObject* go) { go->AddComponent<LocalizedAssets>(); }},
         {"AudioManager", AddAudioService},
         {"AdsManager", FillAds},

@@ -43,7 +43,7 @@ namespace {
 // the services' instancer.
 struct AppRun : ::testing::Test {
     engine::test::Harness h;
-    void SetUp() override { engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR}); }
+    void SetUp() override { engine::Resources::SetRoots({TW_CONTENT_DIR, TW_ASSETS_DIR}); }
     void TearDown() override { engine::Resources::SetRoots({"assets"}); }
     void Start(const sdk::DeviceProfile& profile) {
         sdk::Platform::Start(profile);
@@ -54,7 +54,8 @@ struct AppRun : ::testing::Test {
     void StartFromSplash(const sdk::DeviceProfile& profile) {
         sdk::Platform::Start(profile);
         RegisterAppTemplates();
-        engine::SceneManager::SetBuildList(BuildList());
+        std::string error;
+        engine::SceneManager::SetBuildList(BuildList(GameModules(), error).value());
         engine::SceneManager::LoadScene(0);
         ASSERT_TRUE(
             h.StepUntil([] { return engine::SceneManager::GetActiveScene()->buildIndex() == 1; }, 10));

@@ -22,7 +22,8 @@ const char* UsageText() {
            "  --data-dir DIR     the persistent data folder (default: the XDG data folder of the app)\n"
            "  --profile FILE     the device profile (JSON) the platform stand-ins follow\n"
            "  --seconds S        quit cleanly after S seconds of game time\n"
-           "  --play FILE        run a script of input lines (wait, tap, drag, key back, screenshot, quit)\n"
+           "  --play FILE        run a script of input lines (wait, tap, drag, key back, screenshot, quit, "
+           "expect)\n"
            "  --dump-tree        at quit, print the active scene and its active objects\n"
            "  --seed N           seed the random source\n"
            "  --help             print this text\n";

@@ -50,10 +50,12 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     std::string error;
     auto c = ParsePlayScript(
         "# a tour\nwait 1.5\r\ntap ShapeSorter_button\ntap 100 200\n\ndrag 1 2 3 4 0.5\nkey back\n"
-        "screenshot out.png\nquit\n",
+        "screenshot out.png\nquit\ndrag Piece_Star  Hole_Star 0.5\nexpect scene Main Menu \nexpect event "
+        "start_game\n"
+        "expect object Hole_Star\n",
         error);
     ASSERT_TRUE(c) << error;
-    ASSERT_EQ(c->size(), 7u);
+    ASSERT_EQ(c->size(), 11u);
     using K = ScriptCommand::Kind;
     EXPECT_EQ((*c)[0].kind, K::Wait);
     EXPECT_FLOAT_EQ((*c)[0].seconds, 1.5f);
@@ -66,11 +68,22 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ((*c)[4].kind, K::KeyBack);
     EXPECT_EQ((*c)[5].text, "out.png");
     EXPECT_EQ((*c)[6].kind, K::Quit);
+    EXPECT_EQ((*c)[7].kind, K::DragNames);
+    EXPECT_EQ((*c)[7].text, "Piece_Star");
+    EXPECT_EQ((*c)[7].toName, "Hole_Star");
+    EXPECT_FLOAT_EQ((*c)[7].seconds, 0.5f);
+    EXPECT_EQ((*c)[8].kind, K::ExpectScene);
+    EXPECT_EQ((*c)[8].text, "Main Menu");
+    EXPECT_EQ((*c)[8].source, "expect scene Main Menu");
+    EXPECT_EQ((*c)[9].kind, K::ExpectEvent);
+    EXPECT_EQ((*c)[10].kind, K::ExpectObject);
+    EXPECT_EQ((*c)[10].line, 13);
 }
 
 TEST(PlayScript, NamesTheBadLine) {
     for (const char* text : {"wait\n", "wait -1\n", "tap\n", "drag 1 2 3\n", "key home\n", "jump\n",
-                             "screenshot\n", "quit now\n"}) {
+                             "screenshot\n", "quit now\n", "drag A B\n", "drag A B C\n", "drag A B 1 2\n",
+                             "drag 1 B 2\n", "expect\n", "expect scene\n", "expect weather sunny\n"}) {
         std::string error;
         EXPECT_FALSE(ParsePlayScript(std::string("wait 1\n") + text, error)) << text;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;

@@ -13,6 +13,12 @@ bool Numbers(std::istringstream& in, std::vector<float>& out, std::size_t count)
     std::string rest;
     return !(in >> rest);
 }
+
+std::string Trimmed(const std::string& text) {
+    auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
 }  // namespace
 
 std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& text, std::string& error) {
@@ -30,6 +36,7 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& tex
         in >> verb;
         ScriptCommand c;
         c.line = number;
+        c.source = Trimmed(raw);
         std::vector<float> n;
         auto bad = [&](const char* what) {
             error = "line " + std::to_string(number) + ": " + what + ": " + raw;
@@ -47,18 +54,31 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& tex
                 c.kind = ScriptCommand::Kind::TapPoint;
                 c.from = {n[0], n[1]};
             } else {
-                auto start = rest.find_first_not_of(" \t");
-                if (start == std::string::npos) return bad("tap needs an object name or X Y");
                 c.kind = ScriptCommand::Kind::TapName;
-                c.text = rest.substr(start);
-                while (!c.text.empty() && (c.text.back() == ' ' || c.text.back() == '\t')) c.text.pop_back();
+                c.text = Trimmed(rest);
+                if (c.text.empty()) return bad("tap needs an object name or X Y");
             }
         } else if (verb == "drag") {
-            if (!Numbers(in, n, 5) || n[4] < 0) return bad("drag needs X1 Y1 X2 Y2 SECONDS");
-            c.kind = ScriptCommand::Kind::Drag;
-            c.from = {n[0], n[1]};
-            c.to = {n[2], n[3]};
-            c.seconds = n[4];
+            std::string rest;
+            std::getline(in, rest);
+            std::istringstream numbers(rest), names(rest), first(rest);
+            std::string from, to, extra;
+            float seconds = 0;
+            // A line that starts with a number is a drag by pixels.
+            if (first >> seconds) {
+                if (!Numbers(numbers, n, 5) || n[4] < 0) return bad("drag needs X1 Y1 X2 Y2 SECONDS");
+                c.kind = ScriptCommand::Kind::Drag;
+                c.from = {n[0], n[1]};
+                c.to = {n[2], n[3]};
+                c.seconds = n[4];
+            } else if (names >> from >> to >> seconds && !(names >> extra) && seconds >= 0) {
+                c.kind = ScriptCommand::Kind::DragNames;
+                c.text = from;
+                c.toName = to;
+                c.seconds = seconds;
+            } else {
+                return bad("drag needs X1 Y1 X2 Y2 SECONDS or NAME NAME SECONDS");
+            }
         } else if (verb == "key") {
             std::string key, rest;
             if (!(in >> key) || key != "back" || (in >> rest)) return bad("only 'key back' is known");
@@ -68,6 +88,20 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& tex
             if (!(in >> file) || (in >> rest)) return bad("screenshot needs one file name");
             c.kind = ScriptCommand::Kind::Screenshot;
             c.text = file;
+        } else if (verb == "expect") {
+            std::string what, rest;
+            in >> what;
+            std::getline(in, rest);
+            c.text = Trimmed(rest);
+            if (what == "scene")
+                c.kind = ScriptCommand::Kind::ExpectScene;
+            else if (what == "event")
+                c.kind = ScriptCommand::Kind::ExpectEvent;
+            else if (what == "object")
+                c.kind = ScriptCommand::Kind::ExpectObject;
+            else
+                return bad("expect needs scene, event or object");
+            if (c.text.empty()) return bad("expect needs a name");
         } else if (verb == "quit") {
             std::string rest;
             if (in >> rest) return bad("quit takes nothing");

@@ -1,5 +1,6 @@
 // The --play script: one input line per command, run against the live app frame by frame.
-//   wait SECONDS | tap NAME | tap X Y | drag X1 Y1 X2 Y2 SECONDS | key back | screenshot FILE.png | quit
+//   wait SECONDS | tap NAME | tap X Y | drag X1 Y1 X2 Y2 SECONDS | drag NAME NAME SECONDS | key back |
+//   screenshot FILE.png | quit | expect scene NAME | expect event NAME | expect object NAME
 #pragma once
 #include <optional>
 #include <string>
@@ -10,12 +11,26 @@
 namespace Tumblewick::App {
 
 struct ScriptCommand {
-    enum class Kind { Wait, TapName, TapPoint, Drag, KeyBack, Screenshot, Quit };
+    enum class Kind {
+        Wait,
+        TapName,
+        TapPoint,
+        Drag,
+        DragNames,
+        KeyBack,
+        Screenshot,
+        Quit,
+        ExpectScene,
+        ExpectEvent,
+        ExpectObject
+    };
     Kind kind = Kind::Quit;
     float seconds = 0;
-    std::string text;  // object name or file
+    std::string text;    // object, scene or event name, or file
+    std::string toName;  // where a drag by names ends
     engine::Vec2 from, to;
     int line = 0;
+    std::string source;  // the line as written
 };
 
 // Null with `error` set ("line N: ...") when a line is not a command.

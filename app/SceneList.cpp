@@ -1,41 +1,67 @@
 #include "app/SceneList.hpp"
 
+#include <set>
+
 #include "app/AppTemplates.hpp"
-#include "games/shapesorter/ShapeSorterScene.hpp"
+#include "games/memoryanimals/MemoryAnimalsModule.hpp"
+#include "games/shapesorter/ShapeSorterModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
 #include "services/scenes/SplashSceneBuilder.hpp"
+#include "shell/catalog/GameDataAssets.hpp"
 #include "shell/menu/MainMenuScene.hpp"
 #include "shell/startup/SystemsLoaderScene.hpp"
 
 namespace Tumblewick::App {
 
+const std::vector<Games::GameModule>& GameModules() {
+    static const std::vector<Games::GameModule> games = {
+        Games::ShapeSorter::ShapeSorterModule(),
+        Games::MemoryAnimals::MemoryAnimalsModule(),
+    };
+    return games;
+}
+
+namespace {
+// Every scene after the splash carries the instancer of the app-wide services, so that whichever scene
+// opens first (a test, a scene loaded by name) finds them.
+engine::SceneEntry WithAppServices(std::string name, void (*build)()) {
+    return {std::move(name), [build] {
+                AddAppServicesInstancer();
+                build();
+            }};
+}
+}  // namespace
+
 // The splash first; at index 1 the start-up scene, which opens the menu; "LoadingScene" for every load
 // through the scene loader.
-std::vector<engine::SceneEntry> BuildList() {
-    return {
+std::optional<std::vector<engine::SceneEntry>> BuildList(const std::vector<Games::GameModule>& games,
+                                                         std::string& error) {
+    std::vector<engine::SceneEntry> list = {
         {"Splash", Quenzibo::BuildSplashScene},
-        {Tumblewick::kSystemsLoaderSceneName,
-         [] {
-             AddAppServicesInstancer();
-             BuildSystemsLoaderScene();
-         }},
-        {Quenzibo::SceneLoader::LOADING_SCENE_NAME,
-         [] {
-             AddAppServicesInstancer();
-             Quenzibo::BuildLoadingScene();
-         }},
-        {Menu::kMainMenuSceneName,
-         [] {
-             AddAppServicesInstancer();
-             Menu::BuildMainMenuScene();
-         }},
-        {"ShapeSorter",
-         [] {
-             AddAppServicesInstancer();
-             Games::ShapeSorter::BuildShapeSorterScene();
-         }},
+        WithAppServices(Tumblewick::kSystemsLoaderSceneName, BuildSystemsLoaderScene),
+        WithAppServices(Quenzibo::SceneLoader::LOADING_SCENE_NAME, Quenzibo::BuildLoadingScene),
+        WithAppServices(Menu::kMainMenuSceneName, Menu::BuildMainMenuScene),
     };
+    std::set<Game> listed;
+    for (const Games::GameModule& module : games) {
+        std::string_view name = GameName(module.game);
+        if (name.empty()) {
+            error = "the build list names a game the catalogue does not know (" +
+                    std::to_string(static_cast<int>(module.game)) + ")";
+            return std::nullopt;
+        }
+        if (!module.buildScene) {
+            error = "the build list gives " + std::string(name) + " no scene builder";
+            return std::nullopt;
+        }
+        if (!listed.insert(module.game).second) {
+            error = "the build list names " + std::string(name) + " twice";
+            return std::nullopt;
+        }
+        list.push_back(WithAppServices(GameDataOf(module.game)->SceneName(), module.buildScene));
+    }
+    return list;
 }
 
 }  // namespace Tumblewick::App

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/AppTemplates.hpp"
@@ -21,6 +22,8 @@
 #include "services/scenes/Splash_Plimsy.hpp"
 
 using namespace Tumblewick::App;
+using Tumblewick::Game;
+using Tumblewick::Games::GameModule;
 
 namespace {
 // A run as main starts one: the content folders, the default device profile, the app-wide templates
@@ -30,10 +33,11 @@ struct Run : ::testing::Test {
     std::vector<std::string> scenes;
 
     void SetUp() override {
-        engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR});
+        engine::Resources::SetRoots({TW_CONTENT_DIR, TW_ASSETS_DIR});
         sdk::Platform::Start(sdk::DeviceProfile::Default());
         RegisterAppTemplates();
-        auto list = BuildList();
+        std::string error;
+        auto list = BuildList(GameModules(), error).value();
         list.push_back({"Next", [] {}});
         engine::SceneManager::SetBuildList(std::move(list));
         engine::SceneManager::activeSceneChanged.Add(
@@ -86,4 +90,35 @@ TEST_F(Run, TheStoreIsWrittenWhenTheAppPausesAndWhenItQuits) {
     engine::World::Get().BroadcastQuit();
     EXPECT_NE(Stored().find("quit_value"), std::string::npos);
     EXPECT_TRUE(h.log.Contains("[DataSaver] The app quits: data saved"));
+}
+
+// The app's scenes, then one a game, named as the catalogue names the game.
+TEST(BuildList, EveryGameOfTheListIsASceneNamedByTheCatalogue) {
+    std::string error;
+    auto list = BuildList(GameModules(), error);
+    ASSERT_TRUE(list) << error;
+    std::vector<std::string> names;
+    for (const auto& entry : *list) names.push_back(entry.name);
+    std::vector<std::string> expected = {"Splash", "SystemsLoaderScene", "LoadingScene", "MainMenu"};
+    for (const GameModule& game : GameModules()) expected.emplace_back(Tumblewick::GameName(game.game));
+    EXPECT_EQ(names, expected);
+    EXPECT_NE(std::find(names.begin(), names.end(), "ShapeSorter"), names.end());
+}
+
+TEST(BuildList, AnUnknownOrRepeatedGameIsAnErrorAtStart) {
+    auto build = [] {};
+    const struct {
+        std::vector<GameModule> games;
+        std::string error;
+    } cases[] = {
+        {{{static_cast<Game>(42), build}}, "a game the catalogue does not know (42)"},
+        {{{static_cast<Game>(-1), build}}, "a game the catalogue does not know (-1)"},
+        {{{Game::Market, nullptr}}, "gives Market no scene builder"},
+        {{{Game::Market, build}, {Game::Xylophone, build}, {Game::Market, build}}, "names Market twice"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(BuildList(c.games, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
 }

@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 
@@ -65,13 +67,20 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
             phase_ = Phase::TapRelease;
             return true;
         case ScriptCommand::Kind::Drag:
-            from_ = c.from;
-            to_ = c.to;
-            startedAt_ = now;
-            until_ = now + c.seconds;
-            actions_.pointer(from_, true);
-            phase_ = Phase::Dragging;
+            StartDrag(c.from, c.to, c.seconds);
             return true;
+        case ScriptCommand::Kind::DragNames: {
+            auto from = actions_.centreOf(c.text), to = actions_.centreOf(c.toName);
+            if (!from || !to)
+                return fail("no active object named '" + (from ? c.toName : c.text) + "' to drag " +
+                            (from ? "to" : "from"));
+            StartDrag(*from, *to, c.seconds);
+            return true;
+        }
+        case ScriptCommand::Kind::ExpectScene:
+        case ScriptCommand::Kind::ExpectEvent:
+        case ScriptCommand::Kind::ExpectObject:
+            return Expect(c);
         case ScriptCommand::Kind::KeyBack:
             actions_.back();
             return true;
@@ -84,6 +93,42 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
             return true;
     }
     return true;
+}
+
+void ScriptPlayer::StartDrag(Vec2 from, Vec2 to, float seconds) {
+    from_ = from;
+    to_ = to;
+    startedAt_ = Time::realtimeSinceStartup();
+    until_ = startedAt_ + seconds;
+    actions_.pointer(from_, true);
+    phase_ = Phase::Dragging;
+}
+
+bool ScriptPlayer::Expect(const ScriptCommand& c) {
+    std::string found;
+    switch (c.kind) {
+        case ScriptCommand::Kind::ExpectScene: {
+            std::string scene = actions_.activeScene();
+            if (scene == c.text) return true;
+            found = "the active scene is '" + scene + "'";
+            break;
+        }
+        case ScriptCommand::Kind::ExpectEvent: {
+            std::vector<std::string> events = actions_.eventsSinceStart();
+            if (std::find(events.begin(), events.end(), c.text) != events.end()) return true;
+            found = "the events since start are:";
+            for (const std::string& name : events) found += " " + name;
+            if (events.empty()) found = "no event was sent since start";
+            break;
+        }
+        default:
+            if (actions_.objectActive(c.text)) return true;
+            found = "no active object is named '" + c.text + "'";
+            break;
+    }
+    expectFailed_ = true;
+    error_ = "line " + std::to_string(c.line) + ": " + c.source + ": " + found;
+    return false;
 }
 
 }  // namespace Tumblewick::App

@@ -1,5 +1,6 @@
 // Plays a --play script against the running app: one step per frame, before the frame runs.
-// Script coordinates are screen pixels from the top-left corner, as in a screenshot.
+// Script coordinates are screen pixels from the top-left corner, as in a screenshot; `expect` lines
+// check the app between commands and stop the run when they do not hold.
 #pragma once
 #include <functional>
 #include <optional>
@@ -18,6 +19,9 @@ class ScriptPlayer {
         std::function<void()> back;
         std::function<bool(const std::string& file)> screenshot;
         std::function<void()> quit;
+        std::function<std::string()> activeScene;
+        std::function<std::vector<std::string>()> eventsSinceStart;  // analytics event names, in order
+        std::function<bool(const std::string& name)> objectActive;
     };
 
     ScriptPlayer(std::vector<ScriptCommand> commands, Actions actions);
@@ -25,10 +29,14 @@ class ScriptPlayer {
     bool Tick();
     bool finished() const { return next_ >= commands_.size() && phase_ == Phase::Idle; }
     const std::string& error() const { return error_; }
+    // The run stopped on an `expect` that did not hold (not on a script that could not be played).
+    bool expectFailed() const { return expectFailed_; }
 
   private:
     enum class Phase { Idle, Waiting, TapRelease, Dragging };
     bool Begin(const ScriptCommand& c);
+    bool Expect(const ScriptCommand& c);
+    void StartDrag(engine::Vec2 from, engine::Vec2 to, float seconds);
 
     std::vector<ScriptCommand> commands_;
     Actions actions_;
@@ -37,6 +45,7 @@ class ScriptPlayer {
     float until_ = 0, startedAt_ = 0;
     engine::Vec2 from_, to_;
     std::string error_;
+    bool expectFailed_ = false;
 };
 
 }  // namespace Tumblewick::App

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "app/AppTemplates.hpp"
@@ -17,6 +18,7 @@
 #include "engine/core/CultureInfo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Files.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Random.hpp"
@@ -44,7 +46,25 @@ engine::Vec2 FromTopLeft(engine::Vec2 p) {
     return {p.x, static_cast<float>(engine::Screen::height()) - p.y};
 }
 
+// The names of the analytics events written to events.jsonl after its first `skip` bytes.
+std::vector<std::string> EventNames(std::size_t skip) {
+    std::vector<std::string> names;
+    auto text =
+        engine::Files::ReadText(engine::Files::Join(engine::Files::persistentDataPath(), "events.jsonl"));
+    if (!text || text->size() <= skip) return names;
+    std::istringstream lines(text->substr(skip));
+    for (std::string line; std::getline(lines, line);)
+        if (auto record = engine::ParseJson(line))
+            names.push_back(engine::JsonValue<std::string>(*record, "name", ""));
+    return names;
+}
+
 ScriptPlayer::Actions ScriptActions() {
+    // Events already in the data folder are an earlier run's.
+    std::size_t eventsAtStart =
+        engine::Files::ReadText(engine::Files::Join(engine::Files::persistentDataPath(), "events.jsonl"))
+            .value_or("")
+            .size();
     return {
         .centreOf = [](const std::string& name) -> std::optional<engine::Vec2> {
             auto r = ScreenRectTopLeft(engine::GameObject::Find(name));
@@ -67,6 +87,13 @@ ScriptPlayer::Actions ScriptActions() {
             },
         .screenshot = [](const std::string& file) { return engine::CanvasDrawPass::SaveScreenshot(file); },
         .quit = [] { engine::Application::Quit(); },
+        .activeScene =
+            [] {
+                const auto* scene = engine::SceneManager::GetActiveScene();
+                return scene ? scene->name() : std::string();
+            },
+        .eventsSinceStart = [eventsAtStart] { return EventNames(eventsAtStart); },
+        .objectActive = [](const std::string& name) { return engine::GameObject::Find(name) != nullptr; },
     };
 }
 
@@ -96,6 +123,9 @@ int main(int argc, char** argv) {
         if (!commands) return Fail(options.play + ": " + error);
         script = std::move(*commands);
     }
+    std::string listError;
+    auto buildList = BuildList(GameModules(), listError);
+    if (!buildList) return Fail(listError);
     auto loaded = options.profile.empty() ? sdk::ProfileLoad{sdk::DeviceProfile::Default(), ""}
                                           : sdk::DeviceProfile::Load(options.profile);
     if (!loaded.profile) return Fail(loaded.error);
@@ -108,7 +138,7 @@ int main(int argc, char** argv) {
     engine::Files::SetPersistentDataPath(options.dataDir);
     engine::Log::SetFile(engine::Files::Join(options.dataDir, "engine.log"));
     engine::Prefs::Open(engine::Files::Join(options.dataDir, "prefs.json"));
-    engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR});
+    engine::Resources::SetRoots({TW_CONTENT_DIR, TW_ASSETS_DIR});
     engine::Application::SetHeadless(options.headless);
     engine::Application::SetVersion(TW_VERSION, "com.tumblewick.toddlergames");
     if (const char* lang = std::getenv("LANG")) {
@@ -120,7 +150,7 @@ int main(int argc, char** argv) {
     RegisterAppTemplates();
 
     engine::RegisterRooms();
-    engine::SceneManager::SetBuildList(BuildList());
+    engine::SceneManager::SetBuildList(std::move(*buildList));
     engine::SceneManager::LoadScene(0);
 
     ScriptPlayer player(std::move(script), ScriptActions());
@@ -132,7 +162,7 @@ int main(int argc, char** argv) {
         if (window && !engine::SdlEvents::Pump()) break;
         if (!player.Tick()) {
             std::cerr << "tumblewick: " << options.play << ": " << player.error() << '\n';
-            status = 2;
+            status = player.expectFailed() ? 1 : 2;
             break;
         }
         float delta = kStep;

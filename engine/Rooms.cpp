@@ -1,12 +1,12 @@
 #include "engine/Rooms.hpp"
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/Mixer.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Files.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
@@ -32,12 +32,17 @@ std::unique_ptr<Renderer>& Graphics() {
 // One renderer for the process (its fonts and sprites are kept across scenes and test cases): a window,
 // or a frame in memory for headless runs.
 void OpenRenderer() {
+    // The sprites of the first content folder with a manifest (the gathered one ahead of the shipped
+    // one); a test that changed the folders since gets a renderer for the new ones.
+    auto manifest = Resources::Locate("sprites.json", {});
+    std::string folder = manifest ? std::filesystem::path(*manifest).parent_path().string() : "assets";
+    if (Graphics() && Graphics()->Sprites().AssetsRoot() != folder) {
+        CanvasDrawPass::SetRenderer(nullptr);
+        Graphics().reset();
+    }
     if (!Graphics()) {
-        const auto& roots = Resources::roots();
-        std::string assets = roots.empty() ? "assets" : roots.front();
-        Graphics() = std::make_unique<Renderer>(assets);
-        if (Files::Exists(Files::Join(assets, "sprites.json")))
-            Graphics()->Sprites().LoadManifest("sprites.json");
+        Graphics() = std::make_unique<Renderer>(folder);
+        if (manifest) Graphics()->Sprites().LoadManifest("sprites.json");
     }
     Renderer& r = *Graphics();
     if (Application::isHeadless() || !r.InitWindow("Tumblewick", Screen::width(), Screen::height()))

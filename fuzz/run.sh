@@ -31,7 +31,7 @@ declare -A seeds=(
   [collapsible_settings]=fuzz/seeds/CollapsibleSettings.json
   [popups]=assets/PopUp_Conditions_DEFAULT_android.json
   [menu_games_order]=fuzz/seeds/MenuGamesOrder.txt
-  [play_script]="app/testdata/smoke.play app/testdata/shapesorter_round.play"
+  [play_script]="app/testdata/smoke.play games/shapesorter/ShapeSorter_round.play"
 )
 pids=()
 for target in "${!seeds[@]}"; do

@@ -5,6 +5,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/DrawingOrders.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -46,7 +47,7 @@ ReviewSheet* ReviewSheet::Shown() {
 void ReviewSheet::Open(float seconds, std::function<void(std::string)> done) {
     auto* root = engine::CreateUIObject("sdk.ReviewSheet", nullptr);
     engine::GameObject::DontDestroyOnLoad(root);
-    root->AddComponent<engine::Canvas>()->sortingOrder = 32000;  // over every popup of the app
+    root->AddComponent<engine::Canvas>()->sortingOrder = engine::DrawingOrder::kSdkFullScreen;
     Part("Shade", root, {0, 0}, {1, 1})->AddComponent<engine::Image>()->color =
         engine::Color::Hex(0x000000, 0.4f);
     auto* card = Part("Card", root, {0.15f, 0}, {0.85f, 0.45f});

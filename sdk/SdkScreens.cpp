@@ -6,6 +6,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/DrawingOrders.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -17,9 +18,6 @@
 namespace sdk {
 namespace {
 using namespace engine;
-
-// Above every canvas of the app.
-constexpr int kSortingOrder = 32000;
 
 GameObject* Layer(const std::string& name, GameObject* parent, int order) {
     GameObject* go = CreateUIObject(name, parent);
@@ -89,7 +87,7 @@ void SdkScreens::LateUpdate() {
 
 void SdkScreens::ShowAd() {
     AdOverlay* overlay = AdOverlay::Shown();
-    GameObject* layer = Layer("sdk.AdCard", gameObject(), kSortingOrder + 1);
+    GameObject* layer = Layer("sdk.AdCard", gameObject(), DrawingOrder::kSdkFullScreen);
     GameObject* card = Box("Card", layer, {0, 0}, {1, 1}, Color::Hex(0x263238));
     card->AddComponent<Button>()->onClick.Add([] {
         if (auto* o = AdOverlay::Shown()) o->Click();
@@ -108,7 +106,7 @@ void SdkScreens::ShowAd() {
 
 void SdkScreens::ShowBanner() {
     BannerView* banner = BannerView::Visible();
-    GameObject* layer = Layer("sdk.Banner", gameObject(), kSortingOrder);
+    GameObject* layer = Layer("sdk.Banner", gameObject(), DrawingOrder::kSdkBanner);
     bool top = banner->position() == AdPosition::Top || banner->position() == AdPosition::TopLeft ||
                banner->position() == AdPosition::TopRight;
     float share = banner->collapsible() ? 0.2f : 0.1f;
@@ -122,7 +120,7 @@ void SdkScreens::ShowBanner() {
 }
 
 void SdkScreens::ShowConsent() {
-    GameObject* layer = Layer("sdk.Consent", gameObject(), kSortingOrder + 2);
+    GameObject* layer = Layer("sdk.Consent", gameObject(), DrawingOrder::kSdkConsent);
     Box("Dim", layer, {0, 0}, {1, 1}, Color(0, 0, 0, 0.55f));
     GameObject* dialog = Box("Dialog", layer, {0.2f, 0.15f}, {0.8f, 0.85f}, Color::White(), "panel");
     GameObject* text = CreateUIObject("Message", dialog);

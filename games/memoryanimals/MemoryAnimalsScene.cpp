@@ -8,12 +8,9 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/SceneCanvas.hpp"
 #include "games/memoryanimals/MemoryAnimals_Manager.hpp"
-#include "shell/audio/Jukebox.hpp"
-#include "shell/catalog/GameDataAssets.hpp"
 #include "shell/fx/BurstParticlesTemplate.hpp"
-#include "shell/game/InGameUIManagerTemplate.hpp"
+#include "shell/game/GameScene.hpp"
 #include "shell/layout/AdaptiveFlexibleGridFitter.hpp"
 
 namespace Tumblewick::Games::MemoryAnimals {
@@ -69,7 +66,7 @@ MemoryAnimals_Card* MakeCard(int idx, GameObject* grid) {
 }  // namespace
 
 void BuildMemoryAnimalsScene() {
-    GameObject* canvas = CreateSceneCanvas("Canvas", Color::Hex(0xFFF4E0));
+    auto [canvas, game] = BuildGameScene<MemoryAnimals_Manager>(Game::MemoryAnimals, Color::Hex(0xFFF4E0));
 
     // The table sits right of the home button, so no card ever hides under it.
     GameObject* table = CreateUIObjectAt("Table", canvas, {0.5f, 0.5f}, {1060, 680});
@@ -97,12 +94,6 @@ void BuildMemoryAnimalsScene() {
     GameObject* hand = CreateUIObjectAt("DealersHand", canvas, {0.5f, 0.0f}, {10, 10});
     RectTransform::Of(hand)->setAnchoredPosition({0, -160});
 
-    BuildInGameUI();
-    auto* jukebox = GameObject::Create("Jukebox")->AddComponent<Jukebox>();
-    jukebox->_gameData = GameDataOf(Game::MemoryAnimals);
-
-    auto* game = GameObject::Create("MemoryAnimals_Manager")->AddComponent<MemoryAnimals_Manager>();
-    game->GameData = GameDataOf(Game::MemoryAnimals);
     game->_grid = grid;
     game->_dealersHandTransform = hand->transform();
     for (const std::string& animal : kAnimals) game->_sprites.push_back("MemoryAnimals_" + animal);

@@ -7,19 +7,13 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/tween/Shortcuts.hpp"
-#include "engine/ui/Camera.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/HorizontalLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/SceneCanvas.hpp"
 #include "games/shapesorter/ShapeSorter_Manager.hpp"
-#include "shell/audio/Jukebox.hpp"
-#include "shell/catalog/GameDataAssets.hpp"
 #include "shell/fx/BurstParticlesTemplate.hpp"
 #include "shell/fx/ScaleTweenAnimations.hpp"
-#include "shell/game/InGameUIManagerTemplate.hpp"
+#include "shell/game/GameScene.hpp"
 
 namespace Tumblewick::Games::ShapeSorter {
 namespace {
@@ -90,7 +84,7 @@ ShapeSorter_Piece* MakePiece(ShapeSorter_Shape shape, GameObject* row) {
 }  // namespace
 
 void BuildShapeSorterScene() {
-    GameObject* canvas = CreateSceneCanvas("Canvas", Color::Hex(0xE8F6FF));
+    auto [canvas, game] = BuildGameScene<ShapeSorter_Manager>(Game::ShapeSorter, Color::Hex(0xE8F6FF));
 
     GameObject* board = engine::CreateUIObjectAt("Board", canvas, {0.5f, 0.6f}, {1060, 250});
     auto* boardImage = board->AddComponent<Image>();
@@ -128,12 +122,6 @@ void BuildShapeSorterScene() {
                                                            {.sprites = {"sparkle", "star_gold"}}));
     }
 
-    BuildInGameUI();
-    auto* jukebox = GameObject::Create("Jukebox")->AddComponent<Jukebox>();
-    jukebox->_gameData = GameDataOf(Game::ShapeSorter);
-
-    auto* game = GameObject::Create("ShapeSorter_Manager")->AddComponent<ShapeSorter_Manager>();
-    game->GameData = GameDataOf(Game::ShapeSorter);
     game->_piecesLayout = pieces;
     game->_holesLayout = holes;
     game->_holesParticlesManager = sparkles;

@@ -31,7 +31,7 @@ struct LocalizedAssetsTest : ::testing::Test {
     Localization* localization = nullptr;
 
     void SetUp() override {
-        engine::Resources::SetRoots({"assets", kContent.string()});
+        engine::Resources::SetRoots({kContent.string(), "assets"});
         engine::Resources::RegisterLoader<AudioClip>(
             [](const std::string& path) -> std::shared_ptr<AudioClip> {
                 auto file = engine::Resources::Locate(path, {".wav"});

@@ -9,6 +9,7 @@
 #include "engine/core/Event.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/ui/DrawingOrders.hpp"
 #include "services/init/Singleton.hpp"
 
 namespace engine {
@@ -36,8 +37,8 @@ class PopupManager : public Singleton<PopupManager> {
     };
 
     // Scene-set.
-    int baseCanvasOrder = 1000;
-    int stepCanvasOrder = 100;
+    int baseCanvasOrder = engine::DrawingOrder::kFirstPopup;
+    int stepCanvasOrder = engine::DrawingOrder::kPopupStep;
     std::string screenEventName, screenParameterName;
     engine::Handle<engine::Canvas> popupBackgroundCanvas;
     engine::Handle<engine::CanvasGroup> popupBackgroundRaycaster;

@@ -10,5 +10,7 @@ namespace Tumblewick {
 const std::vector<GameDataPtr>& GameDataAssets();
 // The entry of `game`; null (logged) for a value outside the enumeration.
 GameDataPtr GameDataOf(Game game);
+// Whether `game`'s scene is in this build's scene list, so that it can be opened (and recommended).
+bool IsInBuild(Game game);
 
 }  // namespace Tumblewick

@@ -10,6 +10,7 @@
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Resources.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/testing/Harness.hpp"
 #include "engine/ui/CanvasDrawPass.hpp"
@@ -31,12 +32,23 @@ GameDataGestor* MakeCatalogue(engine::test::Harness& h, std::vector<GameDataPtr>
 }
 }  // namespace
 
+TEST(GameCatalogue, AGameIsInTheBuildWhenItsSceneIsInTheBuildList) {
+    engine::test::Harness h;
+    engine::SceneManager::SetBuildList({{"MainMenu", [] {}}, {"ShapeSorter", [] {}}});
+    EXPECT_TRUE(IsInBuild(Game::ShapeSorter));
+    EXPECT_FALSE(IsInBuild(Game::Market));
+    EXPECT_FALSE(IsInBuild(static_cast<Game>(10)));
+    EXPECT_FALSE(h.log.Contains("[GameDataAssets.GameDataOf]")) << "asking is not an error";
+    engine::SceneManager::SetBuildList({});
+}
+
 TEST(GameCatalogue, TenGamesInEnumerationOrderWithTheirContent) {
     engine::test::Harness h;
-    engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR});
+    engine::Resources::SetRoots({TW_CONTENT_DIR, TW_ASSETS_DIR});
     const auto& games = GameDataAssets();
     ASSERT_EQ(games.size(), 10u);
     std::set<std::string> scenes, keys;
+    std::set<int> places;
     auto& sprites = engine::CanvasDrawPass::renderer()->Sprites();
     for (int i = 0; i < 10; ++i) {
         const GameData& g = *games[i];
@@ -48,6 +60,8 @@ TEST(GameCatalogue, TenGamesInEnumerationOrderWithTheirContent) {
         EXPECT_TRUE(g.NameKey().starts_with("GAME_"));
         scenes.insert(g.SceneName());
         keys.insert(g.NameKey());
+        places.insert(g.MenuPlace());
+        EXPECT_NE(g.MenuPanelColor(), GameDataOf(static_cast<Game>((i + 1) % 10))->MenuPanelColor());
         EXPECT_TRUE(sprites.Has(g.fields().screenshot));
         EXPECT_TRUE(sprites.Has(g.fields().menuParticleSprite));
         EXPECT_NE(g.Screenshot(), nullptr);
@@ -59,6 +73,7 @@ TEST(GameCatalogue, TenGamesInEnumerationOrderWithTheirContent) {
     }
     EXPECT_EQ(scenes.size(), 10u);
     EXPECT_EQ(keys.size(), 10u);
+    EXPECT_EQ(places, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9})) << "one menu place a game";
     EXPECT_EQ(GameFromName("memoryanimals"), std::nullopt);
     EXPECT_EQ(GameDataOf(static_cast<Game>(10)), nullptr);
     EXPECT_TRUE(h.log.Contains("[GameDataAssets.GameDataOf]"));

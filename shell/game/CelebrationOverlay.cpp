@@ -3,6 +3,7 @@
 #include "engine/core/Resources.hpp"
 #include "engine/fx/Curve.hpp"
 #include "engine/tween/Shortcuts.hpp"
+#include "engine/ui/DrawingOrders.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UIParticleRenderer.hpp"
@@ -147,7 +148,7 @@ std::vector<std::shared_ptr<engine::AudioClip>> Clips(std::initializer_list<cons
 CelebrationManager* BuildCelebrationOverlay() {
     GameObject* canvas = engine::CreateUIObject("CelebrationCanvas", nullptr);
     auto* c = canvas->AddComponent<engine::Canvas>();
-    c->sortingOrder = 500;
+    c->sortingOrder = engine::DrawingOrder::kCelebration;
     auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1920, kReferenceHeight};

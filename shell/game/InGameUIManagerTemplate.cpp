@@ -5,6 +5,7 @@
 #include "engine/core/Resources.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/DrawingOrders.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -20,9 +21,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-
-// Above the game, under the popups (1000 and up) and the transition covers.
-constexpr int kOverlaySortingOrder = 100;
 
 GameObject* Centred(const std::string& name, GameObject* parent, Vec2 size) {
     return engine::CreateUIObject(name, parent, size);
@@ -44,7 +42,7 @@ ScaleTweenAnimations* PopAnimation(GameObject* go, float stay) {
 
 InGameUIManager* BuildInGameUI() {
     GameObject* root = engine::CreateUIObject("InGameUI", nullptr);
-    root->AddComponent<engine::Canvas>()->sortingOrder = kOverlaySortingOrder;
+    root->AddComponent<engine::Canvas>()->sortingOrder = engine::DrawingOrder::kInGameOverlay;
     auto* scaler = root->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1280, PopupSkin::kReferenceHeight};

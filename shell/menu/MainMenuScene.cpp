@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -47,10 +46,6 @@ constexpr Vec2 kPanelSize{420, 440};
 constexpr float kCornerButton = 130;
 constexpr float kCornerInset = 90;
 
-// Each game's panel colour, in catalogue order: soft, bright and distinct side by side.
-constexpr unsigned kPanelColours[] = {0x6EC6FF, 0xFF8FB1, 0xFFB74D, 0x8BD17C, 0xB39DDB,
-                                      0xFF8A65, 0xFFD54F, 0x4DD0E1, 0x9FA8DA, 0xF48FB1};
-
 Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize,
             Color colour) {
     auto* label = engine::CreateUIObjectAt(name, parent, anchor, size)->AddComponent<Text>();
@@ -61,13 +56,14 @@ Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size,
     return label;
 }
 
-Menu_GamesScrollItem* GamePanel(GameObject* content, const GameDataPtr& game, unsigned colour) {
-    bool inBuild = SceneManager::BuildIndexOf(game->SceneName()) >= 0;
+Menu_GamesScrollItem* GamePanel(GameObject* content, const GameDataPtr& game) {
+    bool inBuild = IsInBuild(game->Game());
     GameObject* panel = CreateUIObject(game->SceneName() + "_button", content, kPanelSize);
     auto* card = panel->AddComponent<Image>();
     card->setSprite("panel");
     card->type = Image::Type::Sliced;
-    card->color = inBuild ? Color::Hex(colour) : Color::Lerp(Color::Hex(colour), Color::Hex(0xE0E0E0), 0.6f);
+    Color colour = game->MenuPanelColor();
+    card->color = inBuild ? colour : Color::Lerp(colour, Color::Hex(0xE0E0E0), 0.6f);
 
     GameObject* picture = engine::CreateUIObjectAt("Screenshot", panel, {0.5f, 0.6f}, {260, 260});
     auto* screenshot = picture->AddComponent<Image>();
@@ -145,17 +141,15 @@ void BuildMainMenuScene() {
     auto* scroll = view->AddComponent<Menu_GamesScroll>();
     scroll->ScrollSnap = snap;
 
-    // Xylophone, then a let's-play cloud just before the shape sorter, where the first intro glide
-    // lands (from panel 1 to panel 2); the other games follow in catalogue order.
+    // The games in their catalogue places, with a let's-play cloud just before the second, where the
+    // first intro glide lands (from panel 1 to panel 2).
     std::vector<GameDataPtr> games = GameDataAssets();
-    std::stable_partition(games.begin(), games.end(),
-                          [](const GameDataPtr& g) { return g->Game() == Game::Xylophone; });
-    std::stable_partition(games.begin() + 1, games.end(),
-                          [](const GameDataPtr& g) { return g->Game() == Game::ShapeSorter; });
+    std::stable_sort(games.begin(), games.end(), [](const GameDataPtr& a, const GameDataPtr& b) {
+        return a->MenuPlace() < b->MenuPlace();
+    });
     for (std::size_t i = 0; i < games.size(); ++i) {
         if (i == 1) scroll->_items.push_back(LetsPlayCloud(content));
-        scroll->_items.push_back(
-            GamePanel(content, games[i], kPanelColours[static_cast<int>(games[i]->Game())]));
+        scroll->_items.push_back(GamePanel(content, games[i]));
     }
 
     auto* version = Label(canvas, "Version", {0.93f, 0.04f}, {200, 40}, 22, Color::Hex(0x7A6FA0));

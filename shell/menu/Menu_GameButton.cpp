@@ -2,9 +2,9 @@
 #include "shell/menu/Menu_GameButton.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/core/SceneManager.hpp"
 #include "services/audio/AudioManager.hpp"
 #include "shell/catalog/EventsLauncher.hpp"
+#include "shell/catalog/GameDataAssets.hpp"
 #include "shell/menu/Menu_GameButtonOnClickBehaviour.hpp"
 #include "shell/menu/Menu_Manager.hpp"
 
@@ -26,7 +26,7 @@ void Menu_GameButton::OnClick() {
 bool Menu_GameButton::TryGoToGameScene() {
     Menu_Manager* manager = Menu_Manager::Instance();
     if (!GameData || !manager) return false;
-    if (engine::SceneManager::BuildIndexOf(GameData->SceneName()) < 0) {
+    if (!IsInBuild(GameData->Game())) {
         engine::Log::Info("[Menu_GameButton.TryGoToGameScene] " + GameData->SceneName() +
                           " is not in this build yet");
         return false;

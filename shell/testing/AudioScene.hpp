@@ -14,7 +14,7 @@
 namespace Tumblewick::test {
 
 struct ContentRoots {
-    ContentRoots() { engine::Resources::SetRoots({TW_ASSETS_DIR, TW_CONTENT_DIR}); }
+    ContentRoots() { engine::Resources::SetRoots({TW_CONTENT_DIR, TW_ASSETS_DIR}); }
     ~ContentRoots() { engine::Resources::SetRoots({"assets"}); }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/tween/TweenAnimation.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/DrawingOrders.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiShortcuts.hpp"
@@ -130,7 +131,7 @@ SceneTransitionAnimation* BuildCover(const CoverLook& look, GameObject* canvas) 
 SceneTransitioner* BuildSceneTransitioner(GameObject* root) {
     GameObject* canvas = engine::CreateUIObject("TransitionCanvas", root);
     auto* c = canvas->AddComponent<engine::Canvas>();
-    c->sortingOrder = 1000;
+    c->sortingOrder = engine::DrawingOrder::kTransitionCover;
     auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1920, 1080};

@@ -48,7 +48,7 @@ TEST(ContentCheck, SoundsAndSongsAreListedAndValid) {
 
 TEST(ContentCheck, EveryVoiceKeyIsSpokenInEveryLanguage) {
     const auto languagesJson = LoadJsonFile(TW_ASSETS_DIR "/voices/Languages.json");
-    const auto tableJson = LoadJsonFile(TW_ASSETS_DIR "/voices/VoiceTable.json");
+    const auto tableJson = LoadJsonFile((kContent / "voices" / "VoiceTable.json").string());
     ASSERT_TRUE(languagesJson && tableJson);
     const auto settings = VoiceSettings::FromJson(*languagesJson, "Languages.json");
     const auto table = VoiceTable::FromJson(*tableJson, "VoiceTable.json");

@@ -1,5 +1,6 @@
-// The sound books of assets/audio as the build renders them: every sound the games ask for exists, each
-// xylophone bar sounds its note, and nothing clips or starts or ends with a click.
+// The sound books as the build gathers them from the app and every game, rendered: every sound the
+// games ask for exists, each xylophone bar sounds its note, and nothing clips or starts or ends with a
+// click.
 #include "tools/synth/SoundBook.hpp"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ const InstrumentSet& AssetInstruments() {
 const std::map<std::string, Rendered>& Book(const std::string& file) {
     static std::map<std::string, std::map<std::string, Rendered>> books;
     if (!books.count(file)) {
-        const auto json = LoadJsonFile(TW_ASSETS_DIR "/audio/" + file);
+        const auto json = LoadJsonFile(TW_CONTENT_DIR "/audio/" + file);
         EXPECT_TRUE(json) << file;
         std::vector<std::future<Rendered>> renders;
         for (const Score& score : SoundBook::Load(json.value_or(Json::object()), file)) {
