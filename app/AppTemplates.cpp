@@ -3,11 +3,14 @@
 #include <functional>
 
 #include "ads/admob/AdmobAdsNetwork.hpp"
+#include "ads/anr/SystemControlQNZ.hpp"
 #include "ads/collapsible/CollapsibleBannerManager.hpp"
 #include "ads/collapsible/RemoteCollapsableBannerConfigurationSetter.hpp"
 #include "ads/consent/ConsentManager.hpp"
 #include "ads/consent/SetSingularLimitDataSharing.hpp"
+#include "ads/core/AdsDebugger.hpp"
 #include "ads/core/AdsManager.hpp"
+#include "ads/levelplay/LevelPlayAdsNetwork.hpp"
 #include "ads/reporting/OnPaidAdFirebaseEventSender.hpp"
 #include "ads/reporting/OnPaidAdSingularEventSender.hpp"
 #include "ads/reporting/RemoteAdsConfigurationSetter.hpp"
@@ -18,6 +21,7 @@
 #include "services/analytics/EventManager.hpp"
 #include "services/analytics/FirebaseManager.hpp"
 #include "services/analytics/NetworkDisconnectionEventSender.hpp"
+#include "services/analytics/OnANREventSender.hpp"
 #include "services/analytics/OnLowMemoryEventSender.hpp"
 #include "services/analytics/SingularManager.hpp"
 #include "services/audio/AudioManager.hpp"
@@ -55,15 +59,33 @@ AdmobAdsNetwork::AdmobIds ProfileIds(const char* set) {
     return AdmobAdsNetwork::AdmobIds::FromJson(ids.contains(set) ? ids[set] : engine::Json());
 }
 
-// The ads service with the mobile-ads adapter for every format, the collapsible-banner policy, the
-// remote setters and the paid-impression senders.
+// The mediation SDK's app key, from the device profile's "levelPlay.appKey"; empty when absent.
+std::string LevelPlayAppKey() {
+    const auto& document = sdk::Platform::profile().document;
+    auto section = document.find("levelPlay");
+    return section == document.end() ? "" : engine::JsonValue<std::string>(*section, "appKey", "");
+}
+
+// The ads service: the mobile-ads adapter serves every format in the world at large; on a device in
+// Russia the mediation adapter joins it and serves banners, interstitials and rewarded videos. Then the
+// collapsible-banner policy, the remote setters and the paid-impression senders.
 void FillAds(GameObject* go) {
     auto* admob = go->AddComponent<AdmobAdsNetwork>();
     admob->m_ids_android = ProfileIds("android");
     admob->m_testAdroidIDs = ProfileIds("test");
+    LevelPlayAdsNetwork* levelPlay = nullptr;
+    if (LocationInfo::Get().region == LocationInfo::Region::RUSSIA) {
+        levelPlay = go->AddComponent<LevelPlayAdsNetwork>();
+        levelPlay->m_appKey_android = LevelPlayAppKey();
+        levelPlay->m_bannerPosition = sdk::LevelPlayBannerPosition::Bottom;
+        levelPlay->m_bannerSize = sdk::LevelPlayBannerSize::Smart;
+    }
     auto* ads = go->AddComponent<AdsManager>();
     for (std::size_t i = 0; i < ads->m_worldWideAdsNetworks.size(); ++i)
         ads->m_worldWideAdsNetworks[i] = ads->m_russiaAdsNetworks[i] = admob;
+    if (levelPlay)
+        for (AdFormat format : {AdFormat::BANNER, AdFormat::INTERSTITIAL, AdFormat::REWARDED})
+            ads->m_russiaAdsNetworks[static_cast<std::size_t>(format)] = levelPlay;
     go->AddComponent<CollapsibleBannerManager>();
     // The ad settings are read once remote configuration has passed: before the ads start when it is
     // quick, else as a late pass that decides the phase again.
@@ -167,6 +189,12 @@ const std::vector<AppTemplate>& Templates() {
         {"LocalizedAssets", [](GameObject* go) { go->AddComponent<LocalizedAssets>(); }},
         {"AudioManager", AddAudioService},
         {"AdsManager", FillAds},
+        {"SystemControlQNZ",
+         [](GameObject* go) {
+             auto* tracker = go->AddComponent<SystemControlQNZ>();
+             auto* sender = go->AddComponent<OnANREventSender>();
+             tracker->OnANRDetected.Add(sender, &OnANREventSender::OnANRDetected);
+         }},
         {"ConsentManager", FillConsent},
         {"PopupManager", [](GameObject* go) { BuildPopupManager(go); }},
         {"RemoteConfigPopupsManager",
@@ -198,6 +226,7 @@ const std::vector<AppTemplate>& Templates() {
 }  // namespace
 
 void RegisterAppTemplates() {
+    AdsDebugger::RegisterTemplate();
     for (const auto& entry : Templates()) {
         engine::Resources::RegisterTemplate({entry.name, [entry](GameObject* parent) {
                                                  auto* go = GameObject::Create(entry.name, parent);

@@ -235,6 +235,30 @@ TEST_F(AppRun, FromTheSplashThroughTheStartUpSceneToTheMenuUnderACover) {
     EXPECT_NE(engine::GameObject::Find("GamesScroll"), nullptr);
 }
 
+TEST_F(AppRun, ANotRespondingIncidentIsCountedInTheStoreAndSentToAnalytics) {
+    Start(sdk::test::TestProfile(R"({"android": {"anrSeconds": [4]}})"));
+    h.StepSeconds(5);
+    EXPECT_EQ(engine::Prefs::GetInt("bKqdyq7u5zITYibD"), 1);
+    auto events = sdk::test::Recorded(sdk::Analytics::kEventsFile);
+    auto anr = std::find_if(events.begin(), events.end(), [](auto& e) { return e["name"] == "ANR"; });
+    ASSERT_NE(anr, events.end());
+    EXPECT_EQ((*anr)["parameters"]["count"], "1");
+}
+
+TEST_F(AppRun, InRussiaTheMediationAdapterServesInterstitialsAndTheMobileAdsOneTheRest) {
+    Start(sdk::test::TestProfile(
+        R"({"device": {"country": "RU"}, "levelPlay": {"appKey": "lp-app-key-4711"}})"));
+    h.StepSeconds(10);
+    auto* ads = Quenzibo::AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(h.log.Contains("[LEVELPLAY] Initialization SUCCESS. Plugin version: "));
+    EXPECT_TRUE(ads->IsInitialized());
+    EXPECT_EQ(ads->interstitial().adsNetwork->NetworkName(), "LEVELPLAY");
+    EXPECT_EQ(ads->appOpen().adsNetwork->NetworkName(), "ADMOB");
+    EXPECT_TRUE(ads->interstitial().loaded());
+    EXPECT_FALSE(h.log.Contains("lp-app-key-4711")) << "the app key stays out of the log";
+}
+
 // However long remote configuration takes, the popup scheduler counts this run's session once, in the
 // menu, and the count reaches the disk when the app quits.
 struct AppRunFetch : AppRun, ::testing::WithParamInterface<const char*> {};

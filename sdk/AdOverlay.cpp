@@ -5,9 +5,8 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
-#include "sdk/FullScreenAd.hpp"
 #include "sdk/MainThreadQueue.hpp"
-#include "sdk/MobileAds.hpp"
+#include "sdk/OverlayAd.hpp"
 
 namespace sdk {
 namespace {
@@ -25,7 +24,7 @@ AdOverlay* AdOverlay::Shown() {
     return Current().get();
 }
 
-void AdOverlay::Open(std::shared_ptr<FullScreenAd> ad) {
+void AdOverlay::Open(std::shared_ptr<OverlayAd> ad) {
     auto* go = engine::GameObject::Create("sdk.AdOverlay");
     engine::GameObject::DontDestroyOnLoad(go);
     auto* overlay = go->AddComponent<AdOverlay>();
@@ -40,9 +39,9 @@ float AdOverlay::secondsShown() const {
 }
 
 bool AdOverlay::closeButtonVisible() const {
-    const auto& p = MobileAds::profile();
+    auto t = ad_->timing();
     return secondsShown() >=
-           (ad_->rewarded() ? std::max(p.closeButtonSeconds, p.rewardSeconds) : p.closeButtonSeconds);
+           (ad_->rewarded() ? std::max(t.closeButtonSeconds, t.rewardSeconds) : t.closeButtonSeconds);
 }
 
 void AdOverlay::Close() {
@@ -55,12 +54,12 @@ void AdOverlay::Click() {
 
 void AdOverlay::Update() {
     if (Current() != this) return;
-    const auto& p = MobileAds::profile();
-    if (ad_->rewarded() && !granted_ && secondsShown() >= p.rewardSeconds) {
+    auto t = ad_->timing();
+    if (ad_->rewarded() && !granted_ && secondsShown() >= t.rewardSeconds) {
         granted_ = true;
         ad_->Watched();
     }
-    if (secondsShown() >= p.adSeconds) Finish();
+    if (secondsShown() >= t.adSeconds) Finish();
 }
 
 void AdOverlay::Finish() {

@@ -1,4 +1,4 @@
-// The full-screen ad a person sees while the stand-in SDK shows one: a "Test ad" card that covers the
+// The full-screen ad a person sees while a stand-in ad SDK shows one: a "Test ad" card that covers the
 // app, offers its close button after a few seconds (a rewarded ad once its reward is granted) and closes
 // itself after the profile's time. The app loses the foreground while it is up, as on a phone.
 #pragma once
@@ -9,7 +9,7 @@
 
 namespace sdk {
 
-class FullScreenAd;
+class OverlayAd;
 
 class AdOverlay : public engine::Component {
   public:
@@ -18,9 +18,9 @@ class AdOverlay : public engine::Component {
     // The overlay on screen, or null.
     static AdOverlay* Shown();
     // Puts `ad` on screen (the caller checked that nothing else is).
-    static void Open(std::shared_ptr<FullScreenAd> ad);
+    static void Open(std::shared_ptr<OverlayAd> ad);
 
-    const FullScreenAd& ad() const { return *ad_; }
+    const OverlayAd& ad() const { return *ad_; }
     float secondsShown() const;
     bool closeButtonVisible() const;
     bool rewardGranted() const { return granted_; }
@@ -35,7 +35,7 @@ class AdOverlay : public engine::Component {
   private:
     void Finish();
 
-    std::shared_ptr<FullScreenAd> ad_;
+    std::shared_ptr<OverlayAd> ad_;
     double shownAt_ = 0;
     bool granted_ = false;
 };

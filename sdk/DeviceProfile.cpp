@@ -141,6 +141,8 @@ ProfileLoad DeviceProfile::Parse(std::string_view text, const std::string& origi
     if (!r.error().empty()) return {std::nullopt, r.error()};
     auto problem =
         MobileAdsProfile::Read(document->value("mobileAds", engine::Json()), p.device.country, p.mobileAds);
+    if (problem.empty())
+        problem = LevelPlayProfile::Read(document->value("levelPlay", engine::Json()), p.levelPlay);
     if (!problem.empty()) return {std::nullopt, origin + ": " + problem};
     p.document = std::move(*document);
     return {std::move(p), ""};

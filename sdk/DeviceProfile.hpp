@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Json.hpp"
+#include "sdk/LevelPlayProfile.hpp"
 #include "sdk/MobileAdsProfile.hpp"
 #include "sdk/RemoteConfig.hpp"
 
@@ -51,6 +52,7 @@ struct DeviceProfile {
     Attribution attribution;
     Android android;
     MobileAdsProfile mobileAds;
+    LevelPlayProfile levelPlay;
     std::map<std::string, std::string> remoteConfig;
     // The whole document, for stand-ins that read sections of their own.
     engine::Json document = engine::Json::object();

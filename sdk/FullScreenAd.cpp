@@ -72,6 +72,11 @@ void FullScreenAd::Show(RewardCallback onReward) {
     });
 }
 
+OverlayAd::Timing FullScreenAd::timing() const {
+    const auto& p = MobileAds::profile();
+    return {p.closeButtonSeconds, p.adSeconds, p.rewardSeconds};
+}
+
 void FullScreenAd::Watched() {
     if (!onReward_) return;
     Reward reward{MobileAds::profile().rewardType, MobileAds::profile().rewardAmount};

@@ -10,10 +10,11 @@
 
 #include "engine/core/Event.hpp"
 #include "sdk/AdRequest.hpp"
+#include "sdk/OverlayAd.hpp"
 
 namespace sdk {
 
-class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
+class FullScreenAd : public OverlayAd, public std::enable_shared_from_this<FullScreenAd> {
   public:
     enum class Kind { Interstitial, Rewarded, RewardedInterstitial, AppOpen };
     using LoadCallback = std::function<void(std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error)>;
@@ -23,7 +24,9 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
     static const char* KindName(Kind kind);
 
     Kind kind() const { return kind_; }
-    bool rewarded() const { return kind_ == Kind::Rewarded || kind_ == Kind::RewardedInterstitial; }
+    const char* kindName() const override { return KindName(kind_); }
+    bool rewarded() const override { return kind_ == Kind::Rewarded || kind_ == Kind::RewardedInterstitial; }
+    Timing timing() const override;
     const std::string& unitId() const { return unitId_; }
     ResponseInfo GetResponseInfo() const { return response_; }
 
@@ -41,9 +44,9 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
     engine::Event<const AdValue&> OnAdPaid;
 
     // From the overlay a person sees.
-    void Watched();
-    void Clicked();
-    void Closed();
+    void Watched() override;
+    void Clicked() override;
+    void Closed() override;
 
     FullScreenAd(Kind kind, std::string unitId, ResponseInfo response);
 

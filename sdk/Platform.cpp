@@ -5,6 +5,7 @@
 #include "sdk/AndroidBridge.hpp"
 #include "sdk/Attribution.hpp"
 #include "sdk/InAppReview.hpp"
+#include "sdk/LevelPlay.hpp"
 #include "sdk/MainThreadQueue.hpp"
 #include "sdk/MobileAds.hpp"
 #include "sdk/RemoteConfig.hpp"
@@ -32,6 +33,7 @@ void Platform::Start(const DeviceProfile& profile) {
     AndroidBridge::Reset();
     InAppReview::Reset();
     MobileAds::Start(profile.mobileAds);
+    LevelPlay::Start(profile.levelPlay);
     SdkScreens::Create();
     engine::Log::Info("[Platform.Start] Device profile '" + profile.name + "': " + d.model + ", " +
                       std::to_string(d.memoryMegabytes) + " MB, " +

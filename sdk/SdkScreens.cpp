@@ -13,7 +13,7 @@
 #include "sdk/AdOverlay.hpp"
 #include "sdk/BannerView.hpp"
 #include "sdk/ConsentForm.hpp"
-#include "sdk/FullScreenAd.hpp"
+#include "sdk/OverlayAd.hpp"
 
 namespace sdk {
 namespace {
@@ -95,8 +95,7 @@ void SdkScreens::ShowAd() {
     GameObject* title = CreateUIObject("Title", card);
     RectTransform::Of(title)->setAnchors({0.1f, 0.45f}, {0.9f, 0.75f});
     RectTransform::Of(title)->setSizeDelta({0, 0});
-    Label(title, std::string(AdOverlay::kTitle) + "\n" + FullScreenAd::KindName(overlay->ad().kind()), 64,
-          Color::White());
+    Label(title, std::string(AdOverlay::kTitle) + "\n" + overlay->ad().kindName(), 64, Color::White());
     closeButton_ = Action("CloseAd", card, {0.88f, 0.84f}, {0.98f, 0.98f}, "X", Color::Hex(0xE53935), [] {
         if (auto* o = AdOverlay::Shown()) o->Close();
     });

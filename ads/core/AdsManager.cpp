@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Check.hpp"
@@ -97,6 +98,10 @@ void AdsManager::SubscribeFormats() {
         format->OnClosed.Add(this, request);      // a closed ad is replaced at once
         format->OnShowFailed.Add(this, request);  // and so is one that failed to show
     }
+    // A rewarded show that failed leaves no callback for a later show's reward.
+    for (AdFormatBase* format :
+         {static_cast<AdFormatBase*>(&rewarded_), static_cast<AdFormatBase*>(&rewardedInterstitial_)})
+        format->OnShowFailed.Add(this, [this] { m_rewardedCallback = nullptr; });
     auto stamp = [this] { m_lastTimeFullScreenAdShown = engine::Time::realtimeSinceStartup(); };
     interstitial_.OnClosed.Add(this, stamp);
     rewarded_.OnClosed.Add(this, stamp);
@@ -174,13 +179,14 @@ bool AdsManager::ShowInterstitialAd() {
 }
 
 void AdsManager::ShowRewarded(std::function<void()> callback) {
+    // The callback belongs to this show only: one that does not begin keeps nobody's callback.
     m_rewardedCallback = std::move(callback);
-    if (rewarded_.isUsingFormat()) rewarded_.Show();
+    if (!rewarded_.isUsingFormat() || !rewarded_.Show()) m_rewardedCallback = nullptr;
 }
 
 void AdsManager::ShowRewardedInterstitial(std::function<void()> callback) {
     m_rewardedCallback = std::move(callback);
-    if (rewardedInterstitial_.loaded()) rewardedInterstitial_.Show();
+    if (!rewardedInterstitial_.loaded() || !rewardedInterstitial_.Show()) m_rewardedCallback = nullptr;
 }
 
 void AdsManager::ShowBanner(bool collapsible) {
@@ -287,7 +293,8 @@ void AdsManager::AdvanceRequestQueue() {
 }
 
 void AdsManager::CallRewardedEarnedEvent(const AdReward& reward) {
-    if (m_rewardedCallback) m_rewardedCallback();
+    // Handed out once: a later reward never reaches the asker of an earlier show.
+    if (auto callback = std::exchange(m_rewardedCallback, nullptr)) callback();
     OnRewardEarned();
     OnRewardAmountEarned(reward.label, reward.amount);
 }

@@ -162,11 +162,22 @@ float Mixer::MasterVolume() const {
     return master_;
 }
 
+void Mixer::SetAllPaused(bool paused) {
+    std::lock_guard lock(mutex_);
+    allPaused_ = paused;
+}
+
+bool Mixer::AllPaused() const {
+    std::lock_guard lock(mutex_);
+    return allPaused_;
+}
+
 void Mixer::Mix(float* out, int frames) {
     TW_CHECK(out && frames >= 0, "[Mixer.Mix] no buffer for " + std::to_string(frames) + " frames");
     std::fill(out, out + frames * kChannels, 0.0f);
     {
         std::lock_guard lock(mutex_);
+        if (allPaused_) return;
         Render(out, frames);
     }
     // Many loud voices can sum past full scale; clip hard rather than wrap in the device's conversion.
@@ -178,6 +189,7 @@ void Mixer::Advance(double seconds) {
     TW_CHECK(std::isfinite(seconds), "[Mixer.Advance] " + std::to_string(seconds) + " s is not a duration");
     if (seconds <= 0.0) return;
     std::lock_guard lock(mutex_);
+    if (allPaused_) return;
     pendingFrames_ += seconds * kFrequency;
     // Seconds rarely hold a whole number of frames exactly; a hair short of a frame counts as the frame.
     double whole = std::floor(pendingFrames_ + 1e-6);

@@ -56,6 +56,10 @@ class Mixer {
 
     void SetMasterVolume(float volume);
     float MasterVolume() const;
+    // Holds every voice where it is, as a listener-wide pause does (a full-screen ad is up): the mixer
+    // plays silence and no clip moves on until it is let go.
+    void SetAllPaused(bool paused);
+    bool AllPaused() const;
 
     // Fills `frames` interleaved stereo frames (2 floats each); called on the audio thread.
     void Mix(float* out, int frames);
@@ -85,6 +89,7 @@ class Mixer {
     std::vector<Voice> voices_;  // ordered by id, so lookups bisect
     std::uint64_t lastId_ = 0;
     float master_ = 1.0f;
+    bool allPaused_ = false;
     double pendingFrames_ = 0.0;  // the part of a frame Advance has not played yet
 };
 

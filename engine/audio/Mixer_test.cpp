@@ -192,6 +192,21 @@ TEST(Mixer, PauseHoldsThePlaceAndStopEndsTheVoice) {
     EXPECT_FALSE(mixer.IsPlaying(VoiceId::None));
 }
 
+TEST(Mixer, PausingEverythingHoldsEveryVoiceSilentWithoutEndingIt) {
+    Mixer mixer;
+    const VoiceId id = mixer.Play(Constant(0.5f, 0.2));
+    mixer.Advance(0.1);
+    mixer.SetAllPaused(true);
+    mixer.Advance(1.0);  // long past the clip's end: nothing moves
+    EXPECT_FLOAT_EQ(Mixed(mixer, 4)[0], 0.0f);
+    EXPECT_TRUE(mixer.Exists(id));
+    EXPECT_NEAR(mixer.Time(id), 0.1, 1e-9);
+    mixer.SetAllPaused(false);
+    EXPECT_FLOAT_EQ(Mixed(mixer, 4)[0], 0.5f);
+    mixer.Advance(0.2);
+    EXPECT_FALSE(mixer.Exists(id));
+}
+
 TEST(Mixer, PitchOfZeroOrBelowHoldsStillAndSilent) {
     Mixer mixer;
     const VoiceId id = mixer.Play(Constant(0.5f, 1.0));

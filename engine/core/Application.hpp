@@ -72,6 +72,7 @@ class Application {
     static void SetSystemLanguage(SystemLanguage language);
     static std::string version();
     static std::string identifier();
+    static std::string productName() { return "Tumblewick"; }
     static void SetVersion(std::string version, std::string identifier);
     static bool isHeadless();
     static void SetHeadless(bool headless);

@@ -1,6 +1,7 @@
 #include "engine/render/RichText.hpp"
 
 #include <charconv>
+#include <cstdint>
 
 #include "engine/render/Color32.hpp"
 
@@ -22,6 +23,25 @@ std::optional<Tag> TagNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// A colour tag's value: "#RRGGBB", "#RRGGBBAA" or one of the rich-text colour names.
+std::optional<Color> TagColor(std::string_view value) {
+    struct Named {
+        std::string_view name;
+        std::uint32_t rgb;
+    };
+    static constexpr Named kNames[] = {
+        {"aqua", 0x00FFFF},   {"black", 0x000000},     {"blue", 0x0000FF},    {"brown", 0xA52A2A},
+        {"cyan", 0x00FFFF},   {"darkblue", 0x0000A0},  {"fuchsia", 0xFF00FF}, {"green", 0x008000},
+        {"grey", 0x808080},   {"lightblue", 0xADD8E6}, {"lime", 0x00FF00},    {"magenta", 0xFF00FF},
+        {"maroon", 0x800000}, {"navy", 0x000080},      {"olive", 0x808000},   {"orange", 0xFFA500},
+        {"pink", 0xFFC0CB},   {"purple", 0x800080},    {"red", 0xFF0000},     {"silver", 0xC0C0C0},
+        {"teal", 0x008080},   {"white", 0xFFFFFF},     {"yellow", 0xFFFF00},
+    };
+    for (const auto& named : kNames)
+        if (named.name == value) return Color::Hex(named.rgb);
+    return ParseHexColor(value);
+}
+
 // Applies an opening tag `name[=value]` to `style`; false when it is not one we understand.
 bool ApplyTag(std::string_view body, TextSpan& style, Tag& tag) {
     auto eq = body.find('=');
@@ -38,7 +58,7 @@ bool ApplyTag(std::string_view body, TextSpan& style, Tag& tag) {
             style.italic = true;
             return value.empty();
         case Tag::Color: {
-            auto color = ParseHexColor(value);
+            auto color = TagColor(value);
             style.color = color;
             return color.has_value();
         }

@@ -26,7 +26,8 @@ TEST(RichText, TagsSplitTextIntoStyledSpans) {
         {"<color=#00FF0080>half</color>", {Span("half", Color::Hex(0x00FF00, 128 / 255.0f))}},
         // Anything that is not a well-formed tag stays as text.
         {"1 < 2 > 0", {Span("1 < 2 > 0")}},
-        {"<color=red>x</color>", {Span("<color=red>x</color>")}},
+        {"<color=yellow>x</color>", {Span("x", Color::Hex(0xFFFF00))}},
+        {"<color=reddish>x</color>", {Span("<color=reddish>x</color>")}},
         {"<size=0>x", {Span("<size=0>x")}},
         {"no </b> opener", {Span("no </b> opener")}},
         {"<b>open to the end", {Span("open to the end", {}, 0, true)}},

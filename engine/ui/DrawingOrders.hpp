@@ -15,11 +15,14 @@ inline constexpr int kFirstPopup = 1000;
 inline constexpr int kPopupStep = 100;
 // Above any stack of popups the app can open.
 inline constexpr int kTransitionCover = 30000;
+// The testers' ads log, over the app and under the SDKs' own screens.
+inline constexpr int kAdsDebugOverlay = 31000;
 inline constexpr int kSdkBanner = 32000;
 inline constexpr int kSdkFullScreen = 32001;  // a full-screen ad or the review sheet, over the banner
 inline constexpr int kSdkConsent = 32002;     // the consent form, over an ad that opened under it
 
 static_assert(kGame < kInGameOverlay && kInGameOverlay < kCelebration && kCelebration < kFirstPopup);
-static_assert(kFirstPopup + 100 * kPopupStep < kTransitionCover && kTransitionCover < kSdkBanner);
+static_assert(kFirstPopup + 100 * kPopupStep < kTransitionCover && kTransitionCover < kAdsDebugOverlay &&
+              kAdsDebugOverlay < kSdkBanner);
 
 }  // namespace engine::DrawingOrder
