@@ -59,7 +59,8 @@ TEST_F(ShapeSorterRoundTest, AWholeRoundEndsOnceEveryPieceIsInAndTheWordsAreSaid
     auto* last = h.Find("Piece_X")->GetComponent<ShapeSorter_Piece>();
     ASSERT_TRUE(h.StepUntil([&] { return last->IsFloating(); }, 10));
     h.StepSeconds(1.0f);
-    EXPECT_TRUE(engine::CanvasDrawPass::SaveScreenshot("/tmp/shapesorter_board.png"));
+    EXPECT_TRUE(
+        engine::CanvasDrawPass::SaveScreenshot(engine::Files::Join(h.dataDir(), "shapesorter_board.png")));
     PlayRound();
     EXPECT_TRUE(h.StepUntil([&] { return game->RoundIsCompleted(); }, 2));
     EXPECT_EQ(game->roundsPlayed(), 0);  // the last praise and phrase first

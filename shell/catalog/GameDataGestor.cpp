@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Random.hpp"
 #include "shell/catalog/GameDataAssets.hpp"
@@ -11,7 +12,7 @@ namespace Tumblewick {
 
 void GameDataGestor::Awake() {
     Singleton<GameDataGestor>::Awake();
-    _gameSession = engine::Prefs::GetInt(_pp_GameSessionKey, 0) + 1;
+    _gameSession = engine::SaturatingAdd(engine::Prefs::GetInt(_pp_GameSessionKey, 0), 1);
     engine::Prefs::SetInt(_pp_GameSessionKey, _gameSession);
     engine::Prefs::Save();
     _hasOpenedGameThisSession = false;

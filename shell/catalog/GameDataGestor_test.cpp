@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -102,6 +103,10 @@ TEST(GameDataGestor, CountsAppRunsAndRemembersTheLastGameOfThisRun) {
     }
     Prefs::Open(store);
     EXPECT_EQ(Prefs::GetInt("GAME_SESSION"), 3);
+
+    Prefs::SetInt("GAME_SESSION", std::numeric_limits<int>::max());  // held at the top, never wrapped
+    EXPECT_EQ(MakeCatalogue(h, GameDataAssets())->GameSession(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetInt("GAME_SESSION"), std::numeric_limits<int>::max());
 }
 
 TEST(GameDataGestor, RecommendsEveryOtherGameEquallyAndNeverTheCurrentOne) {

@@ -48,7 +48,7 @@ TEST(MainMenuScene, IntroThenSideTapCentresAndCentredTapOpens) {
     EXPECT_NEAR(snap->maxScale, 1, 1e-4f);
     EXPECT_NEAR(snap->Panels()[2]->localScale().x, 1, 1e-4f);
     EXPECT_NEAR(snap->Panels()[1]->localScale().x, 0.75f, 1e-4f);
-    ASSERT_TRUE(engine::CanvasDrawPass::SaveScreenshot("/tmp/main_menu.png"));
+    ASSERT_TRUE(engine::CanvasDrawPass::SaveScreenshot(engine::Files::Join(h.dataDir(), "main_menu.png")));
 
     // A game not in this build: centred, a tap does not open anything.
     ASSERT_TRUE(h.Tap("LetsPlayCloud"));
