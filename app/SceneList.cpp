@@ -22,8 +22,8 @@ const std::vector<Games::GameModule>& GameModules() {
         Games::ShapeSorter::ShapeSorterModule(),
         Games::DoodlePad::DoodlePadModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(),
-        Games::Xylophone::XylophoneModule(),
         Games::Market::MarketModule(),
+        Games::Xylophone::XylophoneModule(),
     };
     return games;
 }
