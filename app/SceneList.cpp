@@ -5,6 +5,7 @@
 #include "app/AppTemplates.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
+#include "games/xylophone/XylophoneModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
 #include "services/scenes/SplashSceneBuilder.hpp"
@@ -18,6 +19,7 @@ const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(),
+        Games::Xylophone::XylophoneModule(),
     };
     return games;
 }
