@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/AppTemplates.hpp"
+#include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
 #include "games/xylophone/XylophoneModule.hpp"
@@ -19,6 +20,7 @@ const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(),
+        Games::Market::MarketModule(),
         Games::Xylophone::XylophoneModule(),
     };
     return games;
