@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Prefs.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/testing/Harness.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "games/market/MarketScene.hpp"
@@ -141,8 +142,19 @@ TEST_F(MarketRoundTest, WrongDropsSendTheGoodBackToItsBasket) {
             notWanted = Basket(n);
     ASSERT_NE(notWanted, nullptr);
 
-    // Not on the ticket.
-    DragTo(notWanted, "ShoppingBag");
+    // Not on the ticket: taken out while held, back in its basket once let go over the bag.
+    auto from = h.ScreenRect(notWanted->gameObject()->name()), bag = h.ScreenRect("ShoppingBag");
+    ASSERT_TRUE(from && bag);
+    engine::Input::InjectPointerDown(engine::Input::kScripted, from->center());
+    h.Step();
+    EXPECT_TRUE(game->GrabbingFruit);
+    EXPECT_EQ(notWanted->FruitCount(), 2);
+    engine::Input::InjectPointerMove(engine::Input::kScripted, bag->center());
+    h.StepSeconds(0.2f);
+    EXPECT_TRUE(game->PointerOnBag());
+    engine::Input::InjectPointerUp(engine::Input::kScripted, bag->center());
+    h.Step();
+    EXPECT_FALSE(game->GrabbingFruit);
     EXPECT_EQ(notWanted->FruitCount(), 3);
     EXPECT_EQ(game->_shoppingBag->FruitCount(), 0);
 
