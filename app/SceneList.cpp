@@ -3,8 +3,10 @@
 #include <set>
 
 #include "app/AppTemplates.hpp"
+#include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
+#include "games/xylophone/XylophoneModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
 #include "services/scenes/SplashSceneBuilder.hpp"
@@ -18,6 +20,8 @@ const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(),
+        Games::Market::MarketModule(),
+        Games::Xylophone::XylophoneModule(),
     };
     return games;
 }

@@ -284,6 +284,24 @@ TEST_F(MemoryAnimalsTest, ARoundAlwaysFinishesWhenAReminderComesDuringAPairCheck
     }
 }
 
+// A child turning cards is not idle: the idle reminder waits until the presses stop.
+TEST_F(MemoryAnimalsTest, PressesHoldTheIdleReminderBack) {
+    Build(false);
+    game->_incorrectInputsToRemindTutorial = -1;
+    ASSERT_GT(game->_timeWithoutInteractionToRemindTutorial, 0);
+    ASSERT_TRUE(WaitForSearch());
+    MemoryAnimals_Card* a = CardAt(0);
+    MemoryAnimals_Card* b = StrangerTo(a);
+    const float quiet = game->_timeWithoutInteractionToRemindTutorial;
+    for (float played = 0; played < quiet * 1.5f; played += 3) {
+        Press(a);
+        Press(b);
+        h.StepSeconds(3);
+        ASSERT_FALSE(game->IsInTutorialRoutine) << "reminded after " << played << " s of play";
+    }
+    EXPECT_TRUE(h.StepUntil([&] { return game->IsInTutorialRoutine; }, quiet + 1)) << "once the presses stop";
+}
+
 TEST_F(MemoryAnimalsTest, LeavingTheSceneMidCheckCallsNothingBack) {
     Build(false);
     ASSERT_TRUE(WaitForSearch());

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tumblewick::Games::Market {
+
+void BuildMarketScene();
+
+}  // namespace Tumblewick::Games::Market
