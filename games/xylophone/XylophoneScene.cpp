@@ -39,6 +39,7 @@ constexpr float kKeySpacing = 16;
 constexpr float kRowWidth = 8 * kKeyWidth + 7 * kKeySpacing;
 constexpr float kRowY = 200;  // the key row's centre above the bottom edge
 constexpr float kModeButtonSize = 150;
+constexpr float kKeyPoint = 0.8f;  // of a key's height, from its bottom
 
 struct KeyLook {
     const char* note;  // the key's name in the songs' texts and its pitch
@@ -134,7 +135,10 @@ Xylophone_Key* BuildKey(GameObject* row, int index, float height) {
     const KeyLook& look = kKeys[index];
     Color color = Color::Hex(look.color);
     GameObject* go = CreateUIObject("Key_" + std::string(look.note), row, {kKeyWidth, height});
-    GameObject* highlight = CreateUIObject("Highlight", go, {kKeyWidth + 26, height + 26});
+    // The key's point (where the notes land, the hand points and the particles start) is near its
+    // top, so a waiting note sits on the key's upper end and stands out above the shorter keys.
+    RectTransform::Of(go)->setPivot({0.5f, kKeyPoint});
+    GameObject* highlight = CreateUIObject("Highlight", go, {kKeyWidth + 44, height + 44});
     Picture(highlight, "Xylophone_KeyHighlight")->type = Image::Type::Sliced;
     GameObject* body = CreateUIObject("Body", go, {kKeyWidth, height});
     auto* bodyImage = Picture(body, "Xylophone_Key", color);
