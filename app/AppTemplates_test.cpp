@@ -187,6 +187,8 @@ TEST_F(AppRun, ASpanishDeviceStartsInSpanishAndSpeaksSpanish) {
 }
 
 TEST_F(AppRun, TheShellsServicesAreAppWide) {
+    std::string error;
+    engine::SceneManager::SetBuildList(BuildList(GameModules(), error).value());
     Start(sdk::DeviceProfile::Default());
     h.Step();
     auto* audio = Tumblewick::TWAudioManager::Instance();
@@ -198,7 +200,10 @@ TEST_F(AppRun, TheShellsServicesAreAppWide) {
     auto* catalogue = Tumblewick::GameDataGestor::Instance();
     ASSERT_NE(catalogue, nullptr);
     EXPECT_EQ(catalogue->GameSession(), 1);
-    EXPECT_EQ(catalogue->playableGames().size(), 10u);
+    // Of the ten games only those this build can open are offered.
+    EXPECT_FALSE(catalogue->playableGames().empty());
+    for (const Tumblewick::GameDataPtr& game : catalogue->playableGames())
+        EXPECT_GE(engine::SceneManager::BuildIndexOf(game->SceneName()), 0) << game->SceneName();
     ASSERT_NE(Tumblewick::EventsLauncher::Instance(), nullptr);
 
     auto* transitioner = Tumblewick::SceneTransitioner::Instance();

@@ -1,10 +1,14 @@
 #include "app/CommandLine.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
 namespace Tumblewick::App {
 namespace {
+// A run of a day and more; the float clock still advances by whole frames there (it stops near 2^19 s).
+constexpr double kMostSeconds = 100000;
+
 bool ParseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
@@ -51,8 +55,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             (arg == "--data-dir" ? o.dataDir : arg == "--profile" ? o.profile : o.play) = v;
         } else if (arg == "--seconds") {
             double s;
-            if (!value(v) || !ParseNumber(v, s) || s < 0)
-                return fail("--seconds needs a number of seconds >= 0");
+            if (!value(v) || !ParseNumber(v, s) || !std::isfinite(s) || s < 0 || s > kMostSeconds)
+                return fail("--seconds needs a number of seconds from 0 to 100000");
             o.seconds = static_cast<float>(s);
         } else if (arg == "--seed") {
             double s;

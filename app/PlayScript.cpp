@@ -1,5 +1,6 @@
 #include "app/PlayScript.hpp"
 
+#include <iterator>
 #include <sstream>
 
 namespace Tumblewick::App {
@@ -12,6 +13,17 @@ bool Numbers(std::istringstream& in, std::vector<float>& out, std::size_t count)
     }
     std::string rest;
     return !(in >> rest);
+}
+
+// Nothing more on the line, or an offset X Y.
+bool OptionalOffset(std::istringstream& in, engine::Vec2& offset) {
+    std::string rest;
+    if (!(in >> rest)) return true;
+    std::istringstream numbers(rest + " " + std::string(std::istreambuf_iterator<char>(in), {}));
+    std::vector<float> n;
+    if (!Numbers(numbers, n, 2)) return false;
+    offset = {n[0], n[1]};
+    return true;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -62,7 +74,7 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& tex
             std::string rest;
             std::getline(in, rest);
             std::istringstream numbers(rest), names(rest), first(rest);
-            std::string from, to, extra;
+            std::string from, to;
             float seconds = 0;
             // A line that starts with a number is a drag by pixels.
             if (first >> seconds) {
@@ -71,13 +83,13 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& tex
                 c.from = {n[0], n[1]};
                 c.to = {n[2], n[3]};
                 c.seconds = n[4];
-            } else if (names >> from >> to >> seconds && !(names >> extra) && seconds >= 0) {
+            } else if (names >> from >> to >> seconds && seconds >= 0 && OptionalOffset(names, c.to)) {
                 c.kind = ScriptCommand::Kind::DragNames;
                 c.text = from;
                 c.toName = to;
                 c.seconds = seconds;
             } else {
-                return bad("drag needs X1 Y1 X2 Y2 SECONDS or NAME NAME SECONDS");
+                return bad("drag needs X1 Y1 X2 Y2 SECONDS or NAME NAME SECONDS [DX DY]");
             }
         } else if (verb == "key") {
             std::string key, rest;

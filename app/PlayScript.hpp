@@ -1,6 +1,6 @@
 // The --play script: one input line per command, run against the live app frame by frame.
-//   wait SECONDS | tap NAME | tap X Y | drag X1 Y1 X2 Y2 SECONDS | drag NAME NAME SECONDS | key back |
-//   screenshot FILE.png | quit | expect scene NAME | expect event NAME | expect object NAME
+//   wait SECONDS | tap NAME | tap X Y | drag X1 Y1 X2 Y2 SECONDS | drag NAME NAME SECONDS [DX DY] | key back
+//   | screenshot FILE.png | quit | expect scene NAME | expect event NAME | expect object NAME
 #pragma once
 #include <optional>
 #include <string>
@@ -26,9 +26,9 @@ struct ScriptCommand {
     };
     Kind kind = Kind::Quit;
     float seconds = 0;
-    std::string text;    // object, scene or event name, or file
-    std::string toName;  // where a drag by names ends
-    engine::Vec2 from, to;
+    std::string text;       // object, scene or event name, or file
+    std::string toName;     // where a drag by names ends
+    engine::Vec2 from, to;  // a drag by names ends `to` away from the second object's centre
     int line = 0;
     std::string source;  // the line as written
 };

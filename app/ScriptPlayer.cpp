@@ -74,7 +74,7 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
             if (!from || !to)
                 return fail("no active object named '" + (from ? c.toName : c.text) + "' to drag " +
                             (from ? "to" : "from"));
-            StartDrag(*from, *to, c.seconds);
+            StartDrag(*from, *to + c.to, c.seconds);
             return true;
         }
         case ScriptCommand::Kind::ExpectScene:

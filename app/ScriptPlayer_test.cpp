@@ -91,6 +91,11 @@ TEST(ScriptPlayer, DragsByNamesFromCentreToCentre) {
     })) << "the held finger moves along the way";
     EXPECT_EQ(r.events.back(), "up 110,20");
 
+    // Let go off the centre, as a child does.
+    ScriptPlayer offset(*ParsePlayScript("drag Button Hole 0.25 30 -12\n", error), r.actions());
+    Play(offset, h, 30);
+    EXPECT_EQ(r.events.back(), "up 140,8");
+
     ScriptPlayer missing(*ParsePlayScript("drag Button Nowhere 0.25\n", error), r.actions());
     EXPECT_FALSE(missing.Tick());
     EXPECT_FALSE(missing.expectFailed());

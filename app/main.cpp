@@ -97,6 +97,8 @@ ScriptPlayer::Actions ScriptActions() {
     };
 }
 
+constexpr std::uintmax_t kScriptLimit = 4u << 20;
+
 int Fail(const std::string& message) {
     std::cerr << "tumblewick: " << message << '\n';
     return 2;
@@ -114,9 +116,9 @@ int main(int argc, char** argv) {
 
     std::vector<ScriptCommand> script;
     if (!options.play.empty()) {
-        auto text = engine::Files::ReadText(options.play);
-        if (!text) return Fail("cannot read the play script " + options.play);
         std::string error;
+        auto text = engine::Files::ReadRegularFile(options.play, kScriptLimit, error);
+        if (!text) return Fail("cannot read the play script: " + error);
         auto commands = ParsePlayScript(*text, error);
         if (!commands) return Fail(options.play + ": " + error);
         script = std::move(*commands);
@@ -129,6 +131,9 @@ int main(int argc, char** argv) {
     if (!loaded.profile) return Fail(loaded.error);
     if (!engine::Files::CreateDirectory(options.dataDir))
         return Fail("cannot create the data folder " + options.dataDir);
+    // A second instance on one folder would save over the first one's store.
+    if (!engine::Files::LockFolder(options.dataDir))
+        return Fail("the data folder " + options.dataDir + " is in use by another running Tumblewick");
 
     engine::Files::SetPersistentDataPath(options.dataDir);
     engine::Log::SetFile(engine::Files::Join(options.dataDir, "engine.log"));
@@ -175,5 +180,6 @@ int main(int argc, char** argv) {
     engine::Engine::Shutdown();
     if (options.dumpTree) DumpTree(std::cout, ScreenRectTopLeft);
     engine::ShutdownRooms();
+    engine::Log::WriteRepeatCounts();
     return status;
 }

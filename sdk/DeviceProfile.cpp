@@ -26,13 +26,13 @@ class Reader {
     }
     void Number(const engine::Json& section, const std::string& path, float& out) {
         if (auto* v = Find(section, path); v && Require(v->is_number(), path, "must be a number"))
-            out = v->get<float>();
+            out = *engine::JsonNumber<float>(*v);
         Require(out >= 0, path, "must not be negative");
     }
     void Count(const engine::Json& section, const std::string& path, int& out, int least) {
         if (auto* v = Find(section, path);
             v && Require(v->is_number_integer(), path, "must be a whole number"))
-            out = v->get<int>();
+            out = *engine::JsonNumber<int>(*v);
         Require(out >= least, path, "must be at least " + std::to_string(least));
     }
     // The field's text when present and a string.
@@ -105,10 +105,11 @@ void ReadAndroid(Reader& r, const engine::Json& s, DeviceProfile::Android& a) {
     if (it == s.end()) return;
     if (!r.Require(it->is_array(), "android.anrSeconds", "must be a list of seconds")) return;
     for (auto& v : *it) {
-        if (!r.Require(v.is_number() && v.get<float>() >= 0, "android.anrSeconds",
+        auto seconds = engine::JsonNumber<float>(v);
+        if (!r.Require(seconds && *seconds >= 0, "android.anrSeconds",
                        "must hold only seconds that are not negative"))
             return;
-        a.anrSeconds.push_back(v.get<float>());
+        a.anrSeconds.push_back(*seconds);
     }
 }
 
@@ -122,7 +123,9 @@ void ReadRemoteConfig(const engine::Json& s, std::map<std::string, std::string>&
 
 ProfileLoad DeviceProfile::Parse(std::string_view text, const std::string& origin) {
     auto document = engine::ParseJson(text);
-    if (!document) return {std::nullopt, origin + ": not valid JSON"};
+    if (!document)
+        return {std::nullopt, origin + ": not valid JSON (or nested deeper than " +
+                                  std::to_string(engine::kJsonMaxDepth) + " levels)"};
     if (!document->is_object()) return {std::nullopt, origin + ": must be a JSON object"};
 
     DeviceProfile p;
@@ -146,8 +149,9 @@ ProfileLoad DeviceProfile::Parse(std::string_view text, const std::string& origi
 }
 
 ProfileLoad DeviceProfile::Load(const std::string& path) {
-    auto text = engine::Files::ReadText(path);
-    if (!text) return {std::nullopt, "cannot read the device profile " + path};
+    std::string why;
+    auto text = engine::Files::ReadRegularFile(path, kFileLimit, why);
+    if (!text) return {std::nullopt, "cannot read the device profile: " + why};
     auto loaded = Parse(*text, path);
     if (loaded.profile && !loaded.profile->document.contains("name"))
         loaded.profile->name = std::filesystem::path(path).stem().string();

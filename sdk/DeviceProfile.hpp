@@ -57,6 +57,8 @@ struct DeviceProfile {
     // The whole document, for stand-ins that read sections of their own.
     engine::Json document = engine::Json::object();
 
+    // A profile is a few KiB; a larger file (or a device, a pipe, a folder) is refused unread.
+    static constexpr std::uintmax_t kFileLimit = 4u << 20;
     static ProfileLoad Load(const std::string& path);
     // `origin` names the text in error messages (a path, or "the default profile").
     static ProfileLoad Parse(std::string_view text, const std::string& origin);

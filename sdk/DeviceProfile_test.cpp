@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Files.hpp"
 #include "engine/testing/Harness.hpp"
 
@@ -97,11 +99,38 @@ TEST(DeviceProfile, MalformedProfilesGiveAnErrorNamingTheProblem) {
     }
 }
 
+TEST(DeviceProfile, CountsOutsideAnIntAreHeldToItsRangeNotWrapped) {
+    auto loaded = DeviceProfile::Parse(R"({"device": {"memoryMegabytes": 4294967297},
+        "analytics": {"fetchFailures": 18446744073709551615, "fetchSeconds": 1e300},
+        "mobileAds": {"loadFailures": 18446744073709551615, "paid": {"micros": 18446744073709551615}}})",
+                                       "big.json");
+    ASSERT_TRUE(loaded.profile) << loaded.error;
+    EXPECT_EQ(loaded.profile->device.memoryMegabytes, std::numeric_limits<int>::max());
+    EXPECT_EQ(loaded.profile->analytics.fetchFailures, std::numeric_limits<int>::max());
+    EXPECT_EQ(loaded.profile->analytics.fetchSeconds, std::numeric_limits<float>::max());
+    EXPECT_EQ(loaded.profile->mobileAds.loadFailures, std::numeric_limits<int>::max());
+    EXPECT_EQ(loaded.profile->mobileAds.paidMicros, std::numeric_limits<std::int64_t>::max());
+
+    const int depth = 100000;
+    auto deep = DeviceProfile::Parse(
+        R"({"remoteConfig": {"popups": )" + std::string(depth, '[') + std::string(depth, ']') + "}}",
+        "deep.json");
+    EXPECT_FALSE(deep.profile);
+    EXPECT_EQ(deep.error, "deep.json: not valid JSON (or nested deeper than 64 levels)");
+}
+
 TEST(DeviceProfile, LoadReportsAMissingFileAndNamesAProfileAfterItsFile) {
     engine::test::Harness h;
     auto missing = DeviceProfile::Load(h.dataDir() + "/nowhere.json");
     EXPECT_FALSE(missing.profile);
-    EXPECT_EQ(missing.error, "cannot read the device profile " + h.dataDir() + "/nowhere.json");
+    EXPECT_EQ(missing.error,
+              "cannot read the device profile: " + h.dataDir() + "/nowhere.json does not exist");
+    for (const char* endless : {"/dev/zero", "/dev/urandom"})  // refused unread, with one line
+        EXPECT_EQ(DeviceProfile::Load(endless).error,
+                  std::string("cannot read the device profile: ") + endless + " is not a regular file");
+    std::string large = h.dataDir() + "/large.json";
+    ASSERT_TRUE(engine::Files::WriteText(large, std::string(DeviceProfile::kFileLimit + 1, ' ')));
+    EXPECT_NE(DeviceProfile::Load(large).error.find("is larger than 4 MiB"), std::string::npos);
 
     std::string path = h.dataDir() + "/offline-phone.json";
     ASSERT_TRUE(engine::Files::WriteText(path, R"({"device": {"reachability": "NotReachable"}})"));

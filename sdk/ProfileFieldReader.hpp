@@ -13,24 +13,30 @@ class FieldReader {
     const std::string& error() const { return error_; }
 
     void Seconds(const char* key, float& out) {
-        if (auto* v = Find(key); v && Require(v->is_number() && v->get<float>() >= 0, key,
-                                              "must be a number that is not negative"))
-            out = v->get<float>();
+        auto* v = Find(key);
+        auto seconds = v ? engine::JsonNumber<float>(*v) : std::nullopt;
+        if (v && Require(seconds && *seconds >= 0, key, "must be a number that is not negative"))
+            out = *seconds;
     }
     void Share(const char* key, float& out) {
-        if (auto* v = Find(key); v && Require(v->is_number() && v->get<float>() >= 0 && v->get<float>() <= 1,
-                                              key, "must be a number from 0 to 1"))
-            out = v->get<float>();
+        auto* v = Find(key);
+        auto share = v ? engine::JsonNumber<float>(*v) : std::nullopt;
+        if (v && Require(share && *share >= 0 && *share <= 1, key, "must be a number from 0 to 1"))
+            out = *share;
     }
+    // Held to Integer's range, never wrapped.
     template <class Integer>
     void Whole(const char* key, Integer& out, long long least) {
-        if (auto* v = Find(key); v && Require(v->is_number_integer() && v->get<long long>() >= least, key,
-                                              "must be a whole number of at least " + std::to_string(least)))
-            out = static_cast<Integer>(v->get<long long>());
+        auto* v = Find(key);
+        auto whole = v && v->is_number_integer() ? engine::JsonNumber<long long>(*v) : std::nullopt;
+        if (v && Require(whole && *whole >= least, key,
+                         "must be a whole number of at least " + std::to_string(least)))
+            out = *engine::JsonNumber<Integer>(*v);
     }
     void Number(const char* key, double& out) {
-        if (auto* v = Find(key); v && Require(v->is_number(), key, "must be a number"))
-            out = v->get<double>();
+        auto* v = Find(key);
+        auto number = v ? engine::JsonNumber<double>(*v) : std::nullopt;
+        if (v && Require(number.has_value(), key, "must be a number")) out = *number;
     }
     void Text(const char* key, std::string& out) {
         if (auto* v = Find(key); v && Require(v->is_string(), key, "must be a string"))

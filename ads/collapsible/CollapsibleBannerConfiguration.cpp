@@ -1,5 +1,7 @@
 #include "ads/collapsible/CollapsibleBannerConfiguration.hpp"
 
+#include <limits>
+
 #include "engine/core/Json.hpp"
 
 namespace Quenzibo {
@@ -19,7 +21,8 @@ std::optional<CollapsibleBannerConfiguration> CollapsibleBannerConfiguration::Fr
     for (auto [key, field] :
          {std::pair{"Enabled", &c.Enabled}, std::pair{"StartingGame", &c.StartingGame},
           std::pair{"Frequency", &c.Frequency}, std::pair{"MaxSecondsInGame", &c.MaxSecondsInGame}})
-        if (auto it = json->find(key); it != json->end() && it->is_number()) *field = it->get<int>();
+        engine::ReadJsonNumber(*json, key, *field, std::numeric_limits<int>::min(),
+                               std::numeric_limits<int>::max(), "CollapsibleBannerConfiguration.FromJson");
     return c;
 }
 

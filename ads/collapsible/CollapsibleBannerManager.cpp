@@ -2,6 +2,7 @@
 
 #include "ads/core/AdsManager.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Prefs.hpp"
 
 namespace Quenzibo {
@@ -62,7 +63,7 @@ void CollapsibleBannerManager::ShowBanner(bool isCollapsible, bool newGame) {
         }
     } else {
         Trace("Collapsible Manager -> _stage == Stage.NoCollapsibles");
-        ++_currentGame;
+        _currentGame = engine::SaturatingAdd(_currentGame, 1);
         Trace("Collapsible Manager -> _currentGame: " + std::to_string(_currentGame));
         if (_currentGame < _collapsibleBannerConfig.StartingGame) return manager->ShowBanner(false);
         // The new game that reaches the starting game gets its collapsible whatever the caller allows.

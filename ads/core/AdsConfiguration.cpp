@@ -1,9 +1,12 @@
 #include "ads/core/AdsConfiguration.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Json.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Math.hpp"
 
 namespace Quenzibo {
 
@@ -17,9 +20,9 @@ int AdsConfiguration::GetPhaseTime(AdPhase phase, bool low) const {
         case AdPhase::NO_ADS:
             return GetTimeNoAds(low);
         case AdPhase::HIGH_CPM:
-            return GetTimeNoAds(low) + GetTimeHighCPM(low);
+            return engine::SaturatingAdd(GetTimeNoAds(low), GetTimeHighCPM(low));
         case AdPhase::MEDIUM_CPM:
-            return GetTimeNoAds(low) + GetTimeHighCPM(low) + GetTimeMediumCPM(low);
+            return engine::SaturatingAdd(GetPhaseTime(AdPhase::HIGH_CPM, low), GetTimeMediumCPM(low));
         case AdPhase::NORMAL_CPM:
             break;
     }
@@ -43,8 +46,9 @@ std::optional<AdsConfiguration> AdsConfiguration::FromJson(std::string_view text
     if (!json || !json->is_object()) return std::nullopt;
     AdsConfiguration c;
     auto read = [&](const char* key, auto& field) {
-        if (auto it = json->find(key); it != json->end() && it->is_number())
-            field = it->template get<std::remove_reference_t<decltype(field)>>();
+        using Field = std::remove_reference_t<decltype(field)>;
+        engine::ReadJsonNumber<Field>(*json, key, field, std::numeric_limits<Field>::lowest(),
+                                      std::numeric_limits<Field>::max(), "AdsConfiguration.FromJson");
     };
     read("TimeNoAds", c.TimeNoAds);
     read("TimeHighCPM", c.TimeHighCPM);
@@ -54,6 +58,10 @@ std::optional<AdsConfiguration> AdsConfiguration::FromJson(std::string_view text
     read("LowEndTimeHighCPM", c.LowEndTimeHighCPM);
     read("LowEndTimeMediumCPM", c.LowEndTimeMediumCPM);
     read("TimeBetweenFullScreenAds", c.TimeBetweenFullScreenAds);
+    if (c.TimeBetweenFullScreenAds < 0)  // kept, but it lets full-screen ads come back to back
+        engine::Log::Warning(
+            "[AdsConfiguration.FromJson] \"TimeBetweenFullScreenAds\" is negative; no gap is kept "
+            "between full-screen ads");
     read("ActionWithANR", c.ActionWithANR);
     read("NativeAdOrder", c.NativeAdOrder);
     return c;

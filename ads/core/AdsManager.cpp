@@ -7,6 +7,7 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Check.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/Time.hpp"
@@ -124,8 +125,8 @@ void AdsManager::DecidePhase() {
     bool low = m_adsConfig.IsLowMemoryDevice();
     int t = m_lastStoredTime;
     int noAds = m_adsConfig.GetTimeNoAds(low);
-    int high = noAds + m_adsConfig.GetTimeHighCPM(low);
-    int medium = high + m_adsConfig.GetTimeMediumCPM(low);
+    int high = engine::SaturatingAdd(noAds, m_adsConfig.GetTimeHighCPM(low));
+    int medium = engine::SaturatingAdd(high, m_adsConfig.GetTimeMediumCPM(low));
     m_currentAdPhase = t < noAds    ? AdPhase::NO_ADS
                        : t < high   ? AdPhase::HIGH_CPM
                        : t < medium ? AdPhase::MEDIUM_CPM
@@ -141,7 +142,7 @@ engine::Routine AdsManager::PhaseRoutine(int interval) {
     while (m_currentAdPhase != AdPhase::NORMAL_CPM) {
         due += static_cast<float>(interval);
         co_await engine::WaitForSecondsRealtime(due - engine::Time::realtimeSinceStartup());
-        m_lastStoredTime += interval;
+        m_lastStoredTime = engine::SaturatingAdd(m_lastStoredTime, interval);
         engine::Prefs::SetInt(PLAYED_TIME_PPKEY, m_lastStoredTime);
         engine::Prefs::Save();
         if (m_lastStoredTime >= m_adsConfig.GetPhaseTime(m_currentAdPhase, low)) {

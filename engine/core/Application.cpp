@@ -21,6 +21,7 @@ struct AppState {
     bool headless = true;
     NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
     std::vector<std::string> opened;
+    std::vector<pid_t> openers;  // opener processes not yet reaped
     bool quit = false;
     int fps = 60;
     int width = 1280, height = 720;
@@ -159,12 +160,18 @@ bool Application::OpenURL(const std::string& url) {
     if (A().headless) return true;
     // An argument vector, never a shell: the address cannot become a command.
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    ReapOpeners();
     pid_t pid;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
         Log::Warning("[Application.OpenURL] xdg-open is not available");
         return false;
     }
+    A().openers.push_back(pid);
     return true;
+}
+
+void Application::ReapOpeners() {
+    std::erase_if(A().openers, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
 const std::vector<std::string>& Application::openedUrls() {

@@ -84,6 +84,8 @@ class Application {
     // http and https only; recorded, and handed to the desktop's opener outside headless runs.
     static bool OpenURL(const std::string& url);
     static const std::vector<std::string>& openedUrls();
+    // Collects the opener processes that have ended, so none lingers as a zombie (each frame).
+    static void ReapOpeners();
     static void Quit();
     static bool quitRequested();
 

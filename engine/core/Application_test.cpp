@@ -4,6 +4,16 @@
 
 #include "engine/core/Application.hpp"
 
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/testing/Harness.hpp"
+
 namespace engine {
 namespace {
 
@@ -29,6 +39,27 @@ TEST(SystemLanguageTable, LocalesGiveTheirLanguage) {
     EXPECT_EQ(SystemLanguageFromLocale("pt-BR"), SystemLanguage::Portuguese);
     EXPECT_EQ(SystemLanguageFromLocale("hi_IN"), SystemLanguage::Hindi);
     EXPECT_EQ(SystemLanguageFromLocale("C"), SystemLanguage::Unknown);
+}
+
+TEST(OpenURL, TheOpenerProcessIsReapedOnceItEnds) {
+    test::Harness h;
+    std::string bin = h.dataDir() + "/bin";
+    std::filesystem::create_directory(bin);
+    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    std::string oldPath = std::getenv("PATH");
+    setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+    Application::SetHeadless(false);
+    EXPECT_TRUE(Application::OpenURL("https://example.com/a"));
+    EXPECT_TRUE(Application::OpenURL("https://example.com/b"));
+    Application::SetHeadless(true);
+    setenv("PATH", oldPath.c_str(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    h.Step();  // a frame collects what has ended
+    // No child is left to collect: without the reaping, waitpid would hand back an ended opener.
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
 }
 
 }  // namespace

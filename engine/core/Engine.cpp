@@ -29,6 +29,7 @@ void Engine::SetStep(FrameStep step, std::function<void()> work) {
 void Engine::Frame(float realDelta) {
     auto& world = World::Get();
     Time::Advance(realDelta);
+    Application::ReapOpeners();
     Run(FrameStep::Input);
     world.RunStarts();
     Run(FrameStep::Physics);

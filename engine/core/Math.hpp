@@ -2,8 +2,17 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
+
+// a + b held to int's range, so stored counters and sums of stored seconds never wrap.
+constexpr int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    return sum;
+}
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;

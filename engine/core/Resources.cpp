@@ -24,9 +24,13 @@ const std::vector<std::string>& Resources::roots() {
     return Roots();
 }
 
+bool Resources::IsContentPath(const std::string& path) {
+    return !path.starts_with('/') && path.find("..") == std::string::npos;
+}
+
 std::optional<std::string> Resources::Locate(const std::string& path,
                                              const std::vector<std::string>& extensions) {
-    if (path.find("..") != std::string::npos) {
+    if (!IsContentPath(path)) {
         Log::Error("[Resources.Locate] Refused a path that leaves the content folders: " + path);
         return std::nullopt;
     }

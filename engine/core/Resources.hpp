@@ -19,6 +19,8 @@ class Resources {
     // Folders searched in order (the shipped assets, then the generated content).
     static void SetRoots(std::vector<std::string> roots);
     static const std::vector<std::string>& roots();
+    // Whether `path` stays inside a content folder: relative, and without "..".
+    static bool IsContentPath(const std::string& path);
     // The full path of `path` (tried as is, then with each extension) in the first root that has it.
     static std::optional<std::string> Locate(const std::string& path,
                                              const std::vector<std::string>& extensions);

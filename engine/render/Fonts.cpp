@@ -76,7 +76,10 @@ PixelImage Fonts::Render(FontFace face, int size, const std::string& utf8, Color
     SDL_Surface* rendered =
         TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
     if (!rendered) return {};
-    // Blended output is straight-alpha ARGB8888; the conversion only guards against another build.
+    // Blended output is ARGB8888 (the conversion only guards against another build): straight alpha for
+    // letters, but a colour emoji comes as the font's bitmap, whose colours are already multiplied by
+    // its alpha; multiplied again, its soft edge would turn into a dark fringe.
+    const bool premultiplied = face == FontFace::Emoji;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
     if (!surface) return {};
@@ -88,9 +91,9 @@ PixelImage Fonts::Render(FontFace face, int size, const std::string& utf8, Color
         std::uint32_t* out = image.Row(y);
         for (int x = 0; x < surface->w; ++x) {
             std::uint32_t p = row[x];
-            out[x] = PixelImage::Premultiply({static_cast<std::uint8_t>(p >> 16),
-                                              static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
-                                              static_cast<std::uint8_t>(p >> 24)});
+            Color32 c{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                      static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)};
+            out[x] = premultiplied ? PixelImage::Premultiplied(c) : PixelImage::Premultiply(c);
         }
     }
     SDL_FreeSurface(surface);

@@ -1,5 +1,6 @@
 #include "engine/render/PixelImage.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -73,6 +74,11 @@ PixelImage::PixelImage(int width, int height, std::uint32_t fill)
 std::uint32_t PixelImage::Premultiply(Color32 c) {
     auto mul = [a = c.a](std::uint32_t v) { return (v * a + 127) / 255; };
     return (std::uint32_t{c.a} << 24) | (mul(c.r) << 16) | (mul(c.g) << 8) | mul(c.b);
+}
+
+std::uint32_t PixelImage::Premultiplied(Color32 c) {
+    auto keep = [a = c.a](std::uint32_t v) { return std::min<std::uint32_t>(v, a); };
+    return (std::uint32_t{c.a} << 24) | (keep(c.r) << 16) | (keep(c.g) << 8) | keep(c.b);
 }
 
 Color32 PixelImage::Unpremultiply(std::uint32_t argb) {

@@ -41,6 +41,8 @@ class PixelImage {
     std::vector<Color32> ToRgba() const;
 
     static std::uint32_t Premultiply(Color32 c);
+    // Packs a colour whose channels are already multiplied by its alpha (each kept at most alpha).
+    static std::uint32_t Premultiplied(Color32 c);
     static Color32 Unpremultiply(std::uint32_t argb);
 
     int Width() const { return width_; }

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Resources.hpp"
 #include "engine/render/FrameBuffer.hpp"
 #include "engine/render/Shape.hpp"
 
@@ -78,6 +80,8 @@ std::string Problem(const json& d) {
         error = "\"emoji\" is not a text";
     if (d.contains("png") && (!d["png"].is_string() || d["png"].get<std::string>().empty()))
         error = "\"png\" is not a path";
+    else if (d.contains("png") && !Resources::IsContentPath(d["png"].get<std::string>()))
+        error = "\"png\" leaves the content folders";
     if (d.contains("shape")) ParseShape(d, error);
     SliceField(d, error);
     return error;
@@ -101,8 +105,9 @@ bool SpriteLibrary::LoadManifest(const std::string& relativePath) {
     std::string path = (std::filesystem::path(assetsRoot_) / relativePath).string();
     std::vector<std::uint8_t> bytes;
     if (!ReadFileBytes(path, bytes, "SpriteLibrary.LoadManifest")) return false;
-    json manifest = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (manifest.is_discarded() || !manifest.is_object()) {
+    auto parsed = ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    json manifest = parsed ? std::move(*parsed) : json();
+    if (!manifest.is_object()) {
         Log::Error("[SpriteLibrary.LoadManifest] " + path + " is not a JSON object of name: entry");
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -104,4 +105,32 @@ TEST_F(SpriteLibraryTest, CodeCanRegisterPictures) {
     EXPECT_EQ(sprite->Size(), Vec2(10, 20));
     EXPECT_EQ(sprite->pivot, Vec2(0, 1));
     EXPECT_EQ(sprite->texture, canvas);
+}
+
+TEST_F(SpriteLibraryTest, AnEmojisSoftEdgeKeepsItsColour) {
+    // A white cloud on a light sky shows any darkening of its edge as a grey fringe.
+    std::shared_ptr<Texture2D> cloud = library.MakeEmoji("☁️");
+    ASSERT_NE(cloud, nullptr);
+    int edge = 0;
+    for (const Color32& p : cloud->GetPixels32()) {
+        if (p.a < 32 || p.a == 255) continue;
+        ++edge;
+        EXPECT_GT(std::min({p.r, p.g, p.b}), 150) << "alpha " << int(p.a);
+    }
+    EXPECT_GT(edge, 50) << "the cloud has a soft edge to look at";
+}
+
+TEST_F(SpriteLibraryTest, PointingHandsPointTheWayTheirEmojiSays) {
+    library.SetAssetsRoot("assets");
+    ASSERT_TRUE(library.LoadManifest("sprites.json"));
+    // The fist is the heavy side, opposite the finger.
+    auto heavierOnTheRight = [](const Texture2D& t) {
+        int left = 0, right = 0;
+        for (int y = 0; y < t.Height(); ++y)
+            for (int x = 0; x < t.Width(); ++x)
+                if (t.GetPixel32(x, y).a > 128) ++(x < t.Width() / 2 ? left : right);
+        return right > left;
+    };
+    EXPECT_TRUE(heavierOnTheRight(*library.Get("icon_previous")->texture)) << "👈 points left";
+    EXPECT_FALSE(heavierOnTheRight(*library.Get("icon_next")->texture)) << "👉 points right";
 }

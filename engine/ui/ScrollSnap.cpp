@@ -205,7 +205,8 @@ void ScrollSnap::LateUpdate() {
         if (scaleEffect) {
             Vec2 size = panel->rect().size();
             float step = At(size, axis()) + spacing;
-            float s = 1 + (minScale - 1) * (step > 0 ? std::min(1.0f, std::abs(d) / step) : 0.0f);
+            float s =
+                maxScale + (minScale - maxScale) * (step > 0 ? std::min(1.0f, std::abs(d) / step) : 0.0f);
             panel->setLocalScale({s, s, 1});
         }
         onItemTransition.Invoke(panel, d);

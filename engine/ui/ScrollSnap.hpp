@@ -4,7 +4,7 @@
 // hard snapping one panel on from where the swipe began — and, once at rest, raises onPanelSettled
 // (centred index, previous settled index) once. Each frame every panel is passed to onItemTransition
 // with its distance from the centre (in pixels, positive towards later panels) for effects; a built-in
-// one scales panels down away from the centre.
+// one scales panels from the maximum at the centre down to the minimum one panel away.
 #pragma once
 #include <vector>
 
@@ -31,6 +31,7 @@ class ScrollSnap : public Component, public IBeginDragHandler, public IEndDragHa
     float swipeDistance = 30;  // pixels a hard-snapping swipe needs to change panel
     bool scaleEffect = false;
     float minScale = 0.8f;  // the scale one panel step away from the centre (and further)
+    float maxScale = 1.0f;  // the scale of a panel at the centre
     Event<RectTransform*, float> onItemTransition;
     Event<int, int> onPanelSettled;
 

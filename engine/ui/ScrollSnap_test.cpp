@@ -138,6 +138,10 @@ TEST_F(ScrollSnapTest, EveryPanelIsPassedToTheTransitionHookWithItsDistanceAndSc
     EXPECT_LT(scale(1), 1);
     EXPECT_GT(distance["Panel2"], 0);
     EXPECT_LT(distance["Panel2"], 220);
+    snap->maxScale = 1.5f;
+    h.StepSeconds(2);
+    EXPECT_FLOAT_EQ(scale(2), 1.5f) << "the centred panel at the maximum";
+    EXPECT_FLOAT_EQ(scale(1), 0.5f);
 }
 
 TEST_F(ScrollSnapTest, AColumnRunsTopDown) {

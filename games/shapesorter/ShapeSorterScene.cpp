@@ -12,6 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "games/shapesorter/ShapeSorter_Manager.hpp"
 #include "shell/fx/BurstParticlesTemplate.hpp"
+#include "shell/fx/FollowPointer.hpp"
 #include "shell/fx/ScaleTweenAnimations.hpp"
 #include "shell/game/GameScene.hpp"
 
@@ -63,6 +64,11 @@ ShapeSorter_Piece* MakePiece(ShapeSorter_Shape shape, GameObject* row) {
     std::string name(ShapeName(shape));
     piece->Shape = shape;
     piece->_image = image;
+    auto* follow = go->AddComponent<FollowPointer>();
+    follow->_rectTransform = RectTransform::Of(go);
+    follow->_canvas = row->GetComponentInParent<Canvas>();
+    follow->setEnabled(false);  // on only while the piece is held
+    piece->_followPointer = follow;
     piece->_dropAudioClip = "pop";
     piece->_dropInHoleAudioClip = "sparkle";
     piece->_shapeNameVoiceKey = "Shape_" + name;

@@ -60,6 +60,11 @@ ShapeSorter_Piece* MakePiece(ShapeSorter_Shape shape, GameObject* parent, Rect r
     auto* piece = go->AddComponent<ShapeSorter_Piece>();
     piece->Shape = shape;
     piece->_image = picture->AddComponent<engine::Image>();
+    auto* follow = go->AddComponent<FollowPointer>();
+    follow->_rectTransform = RectTransform::Of(go);
+    follow->_smooth = false;  // exactly under the finger, so a release point is where the piece lies
+    follow->setEnabled(false);
+    piece->_followPointer = follow;
     piece->_shapeNameVoiceKey = std::string(ShapeName(shape));
     piece->_shapePhrasesVoiceKeys = {std::string(ShapeName(shape)) + "Phrase"};
     piece->_scaleValueWhenGrabbed = 1.2f;

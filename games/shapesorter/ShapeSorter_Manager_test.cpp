@@ -59,7 +59,8 @@ TEST_F(ShapeSorterRoundTest, AWholeRoundEndsOnceEveryPieceIsInAndTheWordsAreSaid
     auto* last = h.Find("Piece_X")->GetComponent<ShapeSorter_Piece>();
     ASSERT_TRUE(h.StepUntil([&] { return last->IsFloating(); }, 10));
     h.StepSeconds(1.0f);
-    EXPECT_TRUE(engine::CanvasDrawPass::SaveScreenshot("/tmp/shapesorter_board.png"));
+    EXPECT_TRUE(
+        engine::CanvasDrawPass::SaveScreenshot(engine::Files::Join(h.dataDir(), "shapesorter_board.png")));
     PlayRound();
     EXPECT_TRUE(h.StepUntil([&] { return game->RoundIsCompleted(); }, 2));
     EXPECT_EQ(game->roundsPlayed(), 0);  // the last praise and phrase first
@@ -71,6 +72,30 @@ TEST_F(ShapeSorterRoundTest, AWholeRoundEndsOnceEveryPieceIsInAndTheWordsAreSaid
     EXPECT_FALSE(game->SayingShapePhrase());
     // The next round lays the board out again.
     EXPECT_TRUE(h.StepUntil([&] { return !game->RoundIsCompleted(); }, 5));
+}
+
+TEST_F(ShapeSorterRoundTest, AfterOffCentreDropsTheNextRoundsPicturesSitOnTheirPieces) {
+    Build(false);
+    // Each piece let go well inside its hole but far from its centre, as a child does.
+    for (const char* shape : {"Circle", "Square", "Triangle", "Star", "X"}) {
+        SCOPED_TRACE(shape);
+        auto* p = h.Find(std::string("Piece_") + shape)->GetComponent<ShapeSorter_Piece>();
+        ASSERT_TRUE(h.StepUntil([&] { return p->_image->raycastTarget; }, 10));
+        auto from = h.ScreenRect(p->name()), to = h.ScreenRect(std::string("Hole_") + shape);
+        ASSERT_TRUE(from && to);
+        h.Drag(from->center().x, from->center().y, to->center().x + 50, to->center().y + 55, 0.4f);
+        EXPECT_TRUE(p->DroppedInHole());
+    }
+    ASSERT_TRUE(h.StepUntil([&] { return game->roundsPlayed() == 1; }, 40));
+    auto* last = h.Find("Piece_X")->GetComponent<ShapeSorter_Piece>();
+    ASSERT_TRUE(h.StepUntil([&] { return last->_image->raycastTarget; }, 10));
+    for (const char* shape : {"Circle", "Square", "Triangle", "Star", "X"}) {
+        auto* p = h.Find(std::string("Piece_") + shape)->GetComponent<ShapeSorter_Piece>();
+        engine::Vec3 piece = p->transform()->position(), picture = p->_image->transform()->position();
+        EXPECT_NEAR(picture.x, piece.x, 0.5f) << shape;
+        EXPECT_NEAR(picture.y, piece.y, 0.5f) << shape;
+        EXPECT_NEAR(p->_image->transform()->localScale().x, 1, 1e-4f) << shape;
+    }
 }
 
 TEST_F(ShapeSorterRoundTest, ARoundEndsEvenWhenThePhraseClipsAreMissing) {

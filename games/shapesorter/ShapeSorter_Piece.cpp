@@ -5,7 +5,6 @@
 #include "engine/core/Random.hpp"
 #include "engine/tween/Shortcuts.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/ui/RectTransformUtility.hpp"
 #include "engine/ui/UiShortcuts.hpp"
 #include "games/shapesorter/ShapeSorter_BoardHost.hpp"
 #include "games/shapesorter/ShapeSorter_Hole.hpp"
@@ -27,8 +26,9 @@ ShapeSorter_BoardHost* ShapeSorter_Piece::Manager() {
 
 void ShapeSorter_Piece::Awake() {
     // Untouchable until its entry has ended.
-    _followPointer = false;
+    SetFollowing(false);
     SetCatchesPointer(false);
+    if (_image) _imageRestPosition = _image->transform()->localPosition();
 }
 
 void ShapeSorter_Piece::OnDestroy() {
@@ -39,7 +39,13 @@ void ShapeSorter_Piece::OnDestroy() {
 }
 
 void ShapeSorter_Piece::Initialize() {
-    if (_image) _image->transform()->setLocalScale(engine::Vec3::One());
+    // The picture comes back onto its piece upright: the last round's flight left it over a hole.
+    if (engine::Transform* image = _image ? _image->transform() : nullptr) {
+        image->setLocalScale(engine::Vec3::One());
+        image->setLocalPosition(_imageRestPosition);
+        image->setLocalEulerZ(0);
+    }
+    transform()->setLocalEulerZ(0);
     _grabbed = false;
     _droppedInHole = false;
     _initialPosition = engine::RectTransform::Of(gameObject())->anchoredPosition();
@@ -58,25 +64,14 @@ void ShapeSorter_Piece::PlaySound(const std::string& name) const {
         audio->PlaySound(name, 1.0f);
 }
 
-void ShapeSorter_Piece::OnPointerDown(engine::PointerEventData& eventData) {
+void ShapeSorter_Piece::SetFollowing(bool follow) {
+    if (_followPointer) _followPointer->setEnabled(follow);
+}
+
+void ShapeSorter_Piece::OnPointerDown(engine::PointerEventData&) {
     ShapeSorter_BoardHost* manager = Manager();
     if (!manager || !manager->InputEnabled()) return;
     Grab();
-    FollowTo(eventData);
-}
-
-void ShapeSorter_Piece::OnDrag(engine::PointerEventData& eventData) {
-    if (_followPointer) FollowTo(eventData);
-}
-
-void ShapeSorter_Piece::FollowTo(const engine::PointerEventData& eventData) {
-    auto* parent = engine::RectTransform::Of(gameObject()->parent());
-    engine::Vec3 world;
-    if (!parent || !engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
-                       parent, eventData.position, eventData.pressEventCamera.get(), world))
-        return;
-    world.z = transform()->position().z;
-    transform()->setPosition(world);
 }
 
 void ShapeSorter_Piece::OnPointerUp(engine::PointerEventData&) {
@@ -103,7 +98,7 @@ void ShapeSorter_Piece::Grab() {
     }
     gameObject()->SetAsLastSibling();
     // The picture lets the pointer through, so the hole under the finger hears it enter and leave.
-    _followPointer = true;
+    SetFollowing(true);
     SetCatchesPointer(false);
     ScaleUpWhenGrabbed();
     StopFloatingTween();
@@ -127,7 +122,7 @@ void ShapeSorter_Piece::ScaleDownWhenDropped() {
 void ShapeSorter_Piece::Drop() {
     _grabbed = false;
     if (ShapeSorter_BoardHost* manager = Manager()) manager->SetGrabbedPiece(nullptr);
-    _followPointer = false;
+    SetFollowing(false);
     ScaleDownWhenDropped();
 }
 

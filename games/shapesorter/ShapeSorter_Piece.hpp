@@ -12,6 +12,7 @@
 #include "engine/ui/EventInterfaces.hpp"
 #include "engine/ui/Image.hpp"
 #include "games/shapesorter/ShapeSorter_Shape.hpp"
+#include "shell/fx/FollowPointer.hpp"
 
 namespace Tumblewick::Games::ShapeSorter {
 
@@ -20,8 +21,7 @@ class ShapeSorter_Hole;
 
 class ShapeSorter_Piece : public engine::Component,
                           public engine::IPointerDownHandler,
-                          public engine::IPointerUpHandler,
-                          public engine::IDragHandler {
+                          public engine::IPointerUpHandler {
   public:
     // Scene-set.
     ShapeSorter_Shape Shape = ShapeSorter_Shape::None;
@@ -30,6 +30,8 @@ class ShapeSorter_Piece : public engine::Component,
     std::string _shapeNameVoiceKey;
     std::vector<std::string> _shapePhrasesVoiceKeys;
     engine::Handle<engine::Image> _image;
+    // Drags the piece with the finger while enabled.
+    engine::Handle<FollowPointer> _followPointer;
     float _scaleValueWhenGrabbed = 1;
     float _scaleWhenGrabbedDuration = 0;
     engine::Ease _scaleWhenGrabbedEase = engine::Ease::Linear;
@@ -46,7 +48,7 @@ class ShapeSorter_Piece : public engine::Component,
     bool DroppedInHole() const { return _droppedInHole; }
     engine::Vec2 initialPosition() const { return _initialPosition; }
     bool IsFloating() const { return _floatingTween && _floatingTween->IsActive(); }
-    bool IsFollowingPointer() const { return _followPointer; }
+    bool IsFollowingPointer() const { return _followPointer && _followPointer->enabled(); }
 
     void Initialize();
     void SetInputEnabled(bool enabled);
@@ -63,14 +65,13 @@ class ShapeSorter_Piece : public engine::Component,
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
-    void OnDrag(engine::PointerEventData& eventData) override;
 
     void Awake() override;
     void OnDestroy() override;
 
   private:
     ShapeSorter_BoardHost* Manager();
-    void FollowTo(const engine::PointerEventData& eventData);
+    void SetFollowing(bool follow);
     void SetCatchesPointer(bool catches);
     void PlaySound(const std::string& name) const;
 
@@ -79,7 +80,8 @@ class ShapeSorter_Piece : public engine::Component,
     engine::TweenPtr _floatingTween;
     engine::TweenPtr _highlightTween;
     engine::Vec2 _initialPosition;
-    bool _followPointer = false;
+    // Where the picture rests on the piece, as built: a flight into a hole moves it away.
+    engine::Vec3 _imageRestPosition;
     bool _grabbed = false;
     bool _droppedInHole = false;
 };

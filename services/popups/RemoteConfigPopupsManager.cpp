@@ -1,11 +1,13 @@
 #include "services/popups/RemoteConfigPopupsManager.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "ads/core/AdsManager.hpp"
 #include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -17,34 +19,6 @@ namespace Quenzibo {
 namespace {
 double Now() {
     return engine::Time::realtimeSinceStartup();
-}
-
-// The text read field by field, as a field-mapped reader does: what is missing or of another type
-// keeps its default. Null when the text is no JSON object.
-std::optional<RemoteConfigPopupsManager::PopupConfigDataContainer> ParseContainer(const std::string& text) {
-    auto json = engine::ParseJson(text);
-    if (!json || !json->is_object()) return std::nullopt;
-    RemoteConfigPopupsManager::PopupConfigDataContainer container;
-    auto popups = json->find("popups");
-    if (popups == json->end() || !popups->is_array()) return container;
-    for (auto& entry : *popups) {
-        RemoteConfigPopupsManager::PopupConfigData data;
-        data.name = engine::JsonValue<std::string>(entry, "name", "");
-        auto list = entry.is_object() ? entry.find("anyConditions") : entry.end();
-        if (entry.is_object() && list != entry.end() && list->is_array())
-            for (auto& c : *list) {
-                RemoteConfigPopup::Conditions conditions;
-                conditions.game_moment = engine::JsonValue<std::string>(c, "game_moment", "");
-                conditions.session_count = engine::JsonValue(c, "session_count", -1);
-                conditions.session_step = engine::JsonValue(c, "session_step", -1);
-                conditions.time_minutes = engine::JsonValue(c, "time_minutes", -1);
-                conditions.games_played = engine::JsonValue(c, "games_played", -1);
-                conditions.games_step = engine::JsonValue(c, "games_step", -1);
-                data.anyConditions.push_back(std::move(conditions));
-            }
-        container.popups.push_back(std::move(data));
-    }
-    return container;
 }
 
 // A counter at or past its start and, with a step, on one of the step's multiples; without a step,
@@ -62,6 +36,37 @@ void RaiseOnce(engine::Event<>& event) {
     handlers.Invoke();
 }
 }  // namespace
+
+// The text read field by field, as a field-mapped reader does: what is missing or of another type
+// keeps its default (numbers held to their range). Null when the text is no JSON object.
+std::optional<RemoteConfigPopupsManager::PopupConfigDataContainer> RemoteConfigPopupsManager::ParseContainer(
+    const std::string& text) {
+    auto json = engine::ParseJson(text);
+    if (!json || !json->is_object()) return std::nullopt;
+    RemoteConfigPopupsManager::PopupConfigDataContainer container;
+    auto popups = json->find("popups");
+    if (popups == json->end() || !popups->is_array()) return container;
+    for (auto& entry : *popups) {
+        RemoteConfigPopupsManager::PopupConfigData data;
+        data.name = engine::JsonValue<std::string>(entry, "name", "");
+        auto list = entry.is_object() ? entry.find("anyConditions") : entry.end();
+        if (entry.is_object() && list != entry.end() && list->is_array())
+            for (auto& c : *list) {
+                RemoteConfigPopup::Conditions conditions;
+                conditions.game_moment = engine::JsonValue<std::string>(c, "game_moment", "");
+                for (auto [key, field] : {std::pair{"session_count", &conditions.session_count},
+                                          std::pair{"session_step", &conditions.session_step},
+                                          std::pair{"time_minutes", &conditions.time_minutes},
+                                          std::pair{"games_played", &conditions.games_played},
+                                          std::pair{"games_step", &conditions.games_step}})
+                    engine::ReadJsonNumber(c, key, *field, std::numeric_limits<int>::min(),
+                                           std::numeric_limits<int>::max(), "RemoteConfigPopupsManager");
+                data.anyConditions.push_back(std::move(conditions));
+            }
+        container.popups.push_back(std::move(data));
+    }
+    return container;
+}
 
 void RemoteConfigPopupsManager::Awake() {
     Singleton::Awake();
@@ -131,7 +136,7 @@ void RemoteConfigPopupsManager::OnDisable() {
 void RemoteConfigPopupsManager::CountSession() {
     if (_hasAddSessionCount) return;
     _hasAddSessionCount = true;
-    _sessionCount = engine::Prefs::GetInt(SESSION_COUNT_PPKEY, 0) + 1;
+    _sessionCount = engine::SaturatingAdd(engine::Prefs::GetInt(SESSION_COUNT_PPKEY, 0), 1);
     InvokeMoment(GameMoment::start_app);
 }
 
@@ -145,7 +150,7 @@ double RemoteConfigPopupsManager::sessionTotalSeconds() const {
 }
 
 int RemoteConfigPopupsManager::GameFinished(int addCount) {
-    _gamesPlayedCount += addCount;
+    _gamesPlayedCount = engine::SaturatingAdd(_gamesPlayedCount, addCount);
     return InvokeMoment(GameMoment::game_finish);
 }
 

@@ -75,6 +75,8 @@ class RemoteConfigPopupsManager : public Singleton<RemoteConfigPopupsManager> {
     bool IsAdded(const RemoteConfigPopup* popup) const;
     void Remove(RemoteConfigPopup* popup);
     bool CheckConditions(const Conditions& conditions) const;
+    // The "popups" JSON text (or its fallback resource); none when it is no JSON object.
+    static std::optional<PopupConfigDataContainer> ParseContainer(const std::string& text);
     void AddPopupToConditionMet(RemoteConfigPopup* popup);
 
     void Awake() override;

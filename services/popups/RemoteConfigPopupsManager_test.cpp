@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "engine/core/Engine.hpp"
@@ -375,6 +376,42 @@ TEST_F(BeforeAd, WhenNoPopupOpensTheFlowStaysArmedUntilARegisteredPopupNextClose
     EXPECT_EQ(adsRig.network->Take(), (Strings{"Show INTERSTITIAL"}));
     adsRig.CloseInterstitial();
     EXPECT_EQ(journal.back(), "callback");
+}
+
+TEST(RemotePopups, CountersStoredAtTheTopOfTheIntRangeStayThereAndAreSavedSo) {
+    engine::test::Harness h;
+    const int top = std::numeric_limits<int>::max();
+    engine::Prefs::SetInt(Manager::SESSION_COUNT_PPKEY, top);
+    engine::Prefs::SetInt(Manager::GAMES_PLAYED_PPKEY, top);
+    Scheduler s(h,
+                OnePopup("Often", R"({"game_moment": "game_finish", "games_played": 1, "games_step": 1})"));
+    s.Ready();
+    EXPECT_EQ(s.manager->sessionCount(), top);
+    s.manager->GameFinished(1);
+    s.manager->GameFinished(5);
+    EXPECT_EQ(s.manager->gamesPlayedCount(), top);
+    engine::Engine::Shutdown();
+    EXPECT_EQ(engine::Prefs::GetInt(Manager::SESSION_COUNT_PPKEY), top);
+    EXPECT_EQ(engine::Prefs::GetInt(Manager::GAMES_PLAYED_PPKEY), top);
+}
+
+TEST(RemotePopups, HugeFieldsAreHeldToAnIntAndTooDeepATextIsNotRead) {
+    auto container = Manager::ParseContainer(
+        OnePopup("Huge", R"({"session_count": 1e300, "games_step": -1e300, "time_minutes": 4294967297})"));
+    ASSERT_TRUE(container);
+    ASSERT_EQ(container->popups.size(), 1u);
+    auto& c = container->popups[0].anyConditions.at(0);
+    EXPECT_EQ(c.session_count, std::numeric_limits<int>::max());
+    EXPECT_EQ(c.games_step, std::numeric_limits<int>::min());
+    EXPECT_EQ(c.time_minutes, std::numeric_limits<int>::max());
+
+    engine::test::Harness h;
+    const int depth = 100000;
+    // The remote value is a text (a string in the profile) holding the deep JSON.
+    Scheduler s(h, R"("{\"popups\": )" + std::string(depth, '[') + std::string(depth, ']') + R"(}")");
+    s.Ready();
+    EXPECT_TRUE(h.log.Contains("[RemoteConfigPopUpsManager] ERROR: JSON can't be read."));
+    EXPECT_FALSE(s.manager->IsPopupInJson("Huge"));
 }
 
 // The rating prompt opened at the end of a round is still up when the celebration asks for its

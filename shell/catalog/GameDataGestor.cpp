@@ -3,21 +3,26 @@
 #include <algorithm>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/Random.hpp"
+#include "shell/catalog/GameDataAssets.hpp"
 
 namespace Tumblewick {
 
 void GameDataGestor::Awake() {
     Singleton<GameDataGestor>::Awake();
-    _gameSession = engine::Prefs::GetInt(_pp_GameSessionKey, 0) + 1;
+    _gameSession = engine::SaturatingAdd(engine::Prefs::GetInt(_pp_GameSessionKey, 0), 1);
     engine::Prefs::SetInt(_pp_GameSessionKey, _gameSession);
     engine::Prefs::Save();
     _hasOpenedGameThisSession = false;
 }
 
 void GameDataGestor::Start() {
-    _playable = _gameDatas;
+    // Only a game whose scene is in the build opens, so only those are offered.
+    _playable.clear();
+    for (const GameDataPtr& game : _gameDatas)
+        if (game && IsInBuild(game->Game())) _playable.push_back(game);
 }
 
 void GameDataGestor::OpenedGame(GameDataPtr gameData) {

@@ -25,7 +25,7 @@ class GameDataGestor : public Singleton<GameDataGestor> {
     bool CanRecommendGame() const { return _playable.size() > 1; }
     // Any playable game but `currentGameData`, each equally likely; none (logged) when there is no other.
     GameDataPtr GetRandomRecommendedGame(const GameDataPtr& currentGameData);
-    // The games that can be recommended, in their current order.
+    // The games that can be recommended (those in the build), in their current order.
     const std::vector<GameDataPtr>& playableGames() const { return _playable; }
 
     void Awake() override;

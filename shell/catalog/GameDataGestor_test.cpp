@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/core/Files.hpp"
@@ -20,7 +22,13 @@ using engine::Prefs;
 using namespace Tumblewick;
 
 namespace {
-GameDataGestor* MakeCatalogue(engine::test::Harness& h, std::vector<GameDataPtr> games) {
+// A catalogue of `games`, all of them in the build unless `built` names the ones that are.
+GameDataGestor* MakeCatalogue(engine::test::Harness& h, std::vector<GameDataPtr> games,
+                              std::optional<std::vector<GameDataPtr>> built = std::nullopt) {
+    std::vector<engine::SceneEntry> list;
+    for (const GameDataPtr& game : built.value_or(games))
+        if (game) list.push_back({game->SceneName(), [] {}});
+    engine::SceneManager::SetBuildList(std::move(list));
     GameDataGestor* gestor = nullptr;
     h.BuildScene([&] {
         gestor = GameObject::Create("GameDataGestor")->AddComponent<GameDataGestor>();
@@ -95,6 +103,10 @@ TEST(GameDataGestor, CountsAppRunsAndRemembersTheLastGameOfThisRun) {
     }
     Prefs::Open(store);
     EXPECT_EQ(Prefs::GetInt("GAME_SESSION"), 3);
+
+    Prefs::SetInt("GAME_SESSION", std::numeric_limits<int>::max());  // held at the top, never wrapped
+    EXPECT_EQ(MakeCatalogue(h, GameDataAssets())->GameSession(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetInt("GAME_SESSION"), std::numeric_limits<int>::max());
 }
 
 TEST(GameDataGestor, RecommendsEveryOtherGameEquallyAndNeverTheCurrentOne) {
@@ -116,6 +128,23 @@ TEST(GameDataGestor, RecommendsEveryOtherGameEquallyAndNeverTheCurrentOne) {
     }
     std::set<GameDataPtr> still(gestor->playableGames().begin(), gestor->playableGames().end());
     EXPECT_EQ(still.size(), 10u) << "every game is still playable once";
+}
+
+TEST(GameDataGestor, OnlyGamesInTheBuildAreRecommended) {
+    engine::test::Harness h;
+    engine::Random::Seed(5);
+    GameDataPtr sorter = GameDataOf(Game::ShapeSorter), market = GameDataOf(Game::Market),
+                xylophone = GameDataOf(Game::Xylophone);
+    GameDataGestor* gestor = MakeCatalogue(h, GameDataAssets(), {{sorter, market, xylophone}});
+    EXPECT_EQ(gestor->playableGames(), (std::vector<GameDataPtr>{market, sorter, xylophone}));
+    EXPECT_TRUE(gestor->CanRecommendGame());
+    std::set<GameDataPtr> drawn;
+    for (int i = 0; i < 200; ++i) drawn.insert(gestor->GetRandomRecommendedGame(sorter));
+    EXPECT_EQ(drawn, (std::set<GameDataPtr>{market, xylophone}));
+
+    GameDataGestor* alone = MakeCatalogue(h, GameDataAssets(), {{sorter}});
+    EXPECT_FALSE(alone->CanRecommendGame()) << "nine unbuilt games are nothing to offer";
+    engine::SceneManager::Reset();
 }
 
 TEST(GameDataGestor, WithFewerThanTwoGamesNothingIsRecommended) {

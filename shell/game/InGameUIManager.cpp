@@ -28,7 +28,7 @@ engine::Routine WaitFor(engine::SequencePtr sequence) {
 }  // namespace
 
 void InGameUIManager::Start() {
-    if (_goToMenuButton) _goToMenuButton->onClick.Add(this, &InGameUIManager::GoToMenu);
+    if (_goToMenuButton) _goToMenuButton->onClick.Add(this, [this] { GoToMenu(); });
 }
 
 void InGameUIManager::OnDestroy() {
@@ -40,12 +40,14 @@ void InGameUIManager::InitializeForGame(GameDataPtr gameData, int roundsToRecomm
     _rounds.Initialize(roundsToRecommendOtherGames);
 }
 
-void InGameUIManager::GoToMenu() {
+bool InGameUIManager::GoToMenu() {
+    auto* transitioner = SceneTransitioner::Instance();
+    TW_CHECK(transitioner, "[InGameUIManager.GoToMenu] No SceneTransitioner: staying in the game", false);
+    TW_CHECK_WARN(!transitioner->IsOnTransition(),
+                  "[InGameUIManager.GoToMenu] A scene transition is running: staying in the game", false);
     if (auto* events = EventsLauncher::Instance())
         events->button_tap("home", _currentGameData ? _currentGameData->SceneName() : "");
-    auto* transitioner = SceneTransitioner::Instance();
-    TW_CHECK(transitioner, "[InGameUIManager.GoToMenu] No SceneTransitioner: staying in the game");
-    transitioner->TransitionToScene(kMenuSceneName);
+    return transitioner->TransitionToScene(kMenuSceneName);
 }
 
 engine::Routine InGameUIManager::ShowCelebration() {

@@ -39,8 +39,10 @@ class InGameUIManager : public Singleton<InGameUIManager> {
     engine::Handle<Tumblewick::TutorialHand> TutorialHand;
 
     void InitializeForGame(GameDataPtr gameData, int roundsToRecommendOtherGames);
-    // "home" with the game's scene name, then back to the menu through a transition.
-    void GoToMenu();
+    // "home" with the game's scene name, then back to the menu through a transition. While another
+    // transition runs (the cover that brought the game in is still lifting) the child stays, nothing
+    // is recorded, and false is returned so that a later press can leave.
+    bool GoToMenu();
     // The celebration up to its finishing phase, then every few rounds the recommendation until closed.
     engine::Routine ShowCelebration();
     void OpenRecommendationPopup();

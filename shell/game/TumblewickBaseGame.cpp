@@ -121,8 +121,8 @@ engine::Routine TumblewickBaseGame::TimedSystemsRoutine() {
 
 void TumblewickBaseGame::Update() {
     if (_exitInUpdate || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    _exitInUpdate = true;
-    if (_UIManager) _UIManager->GoToMenu();
+    // A refused exit (a cover still lifting) leaves the next press free to leave.
+    _exitInUpdate = _UIManager && _UIManager->GoToMenu();
 }
 
 void TumblewickBaseGame::OnCorrectInput(bool playVoiceSound) {

@@ -415,6 +415,24 @@ TEST_F(BaseGame, TheBackKeyGoesHomeOnceAndASecondPressDoesNothing) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainMenu");
 }
 
+TEST_F(BaseGame, ABackPressWhileTheCoverStillLiftsLeavesTheNextPressFreeToGoHome) {
+    Start();
+    rig->transitioner->TransitionToScene("ShapeSorter");
+    ASSERT_TRUE(
+        h.StepUntil([&] { return engine::SceneManager::GetActiveScene()->name() == "ShapeSorter"; }, 10));
+    h.Step();
+    ASSERT_TRUE(rig->transitioner->IsOnTransition()) << "the cover is still lifting";
+    h.PressBack();
+    ASSERT_TRUE(h.StepUntil([&] { return !rig->transitioner->IsOnTransition(); }, 10));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "ShapeSorter");
+    EXPECT_TRUE(GameSceneRig::Events("button_tap").empty()) << "a refused exit records no home tap";
+
+    h.PressBack();
+    ASSERT_TRUE(
+        h.StepUntil([&] { return engine::SceneManager::GetActiveScene()->name() == "MainMenu"; }, 10));
+    EXPECT_EQ(GameSceneRig::Events("button_tap").size(), 1u);
+}
+
 TEST_F(BaseGame, TheActiveGameReadsItsFirstPlayFlagOnceAndStoresItOnDiskWhenSet) {
     Start();
     rig->GoTo("ShapeSorter");

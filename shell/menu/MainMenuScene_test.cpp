@@ -39,12 +39,16 @@ TEST(MainMenuScene, IntroThenSideTapCentresAndCentredTapOpens) {
     engine::ScrollSnap* snap = menu->GamesScroll->ScrollSnap.get();
     h.Step(2);
     EXPECT_TRUE(h.Find("InputBlocker"));  // shielded during the intro
-    EXPECT_EQ(snap->minScale, 1);         // every panel the same size until the glide
+    // Every panel at the smallest size until the glide, which grows the centred one.
+    EXPECT_EQ(snap->maxScale, 0.75f);
+    EXPECT_NEAR(snap->Panels()[1]->localScale().x, 0.75f, 1e-4f);
     h.StepSeconds(2.5f);
     EXPECT_FALSE(h.Find("InputBlocker"));
     EXPECT_EQ(snap->targetPanel(), 2);  // no game yet: from panel 1 one on, to the shape sorter
-    EXPECT_NEAR(snap->minScale, 0.75f, 1e-4f);
-    ASSERT_TRUE(engine::CanvasDrawPass::SaveScreenshot("/tmp/main_menu.png"));
+    EXPECT_NEAR(snap->maxScale, 1, 1e-4f);
+    EXPECT_NEAR(snap->Panels()[2]->localScale().x, 1, 1e-4f);
+    EXPECT_NEAR(snap->Panels()[1]->localScale().x, 0.75f, 1e-4f);
+    ASSERT_TRUE(engine::CanvasDrawPass::SaveScreenshot(engine::Files::Join(h.dataDir(), "main_menu.png")));
 
     // A game not in this build: centred, a tap does not open anything.
     ASSERT_TRUE(h.Tap("LetsPlayCloud"));

@@ -5,19 +5,19 @@ namespace Tumblewick {
 
 void Menu_GamesScrollScale::Awake() {
     if (!_scrollSnap) return;
-    _realMin = _scrollSnap->minScale;
-    _scrollSnap->minScale = 1;
+    _realMax = _scrollSnap->maxScale;
+    _scrollSnap->maxScale = _scrollSnap->minScale;
 }
 
 void Menu_GamesScrollScale::Activate() {
     if (!_scrollSnap) return;
     if (_activateTween) _activateTween->Kill(false);
     engine::Handle<engine::ScrollSnap> snap = _scrollSnap;
-    _activateTween = engine::Tween::To<float>([snap] { return snap ? snap->minScale : 1.0f; },
+    _activateTween = engine::Tween::To<float>([snap] { return snap ? snap->maxScale : 1.0f; },
                                               [snap](float value) {
-                                                  if (snap) snap->minScale = value;
+                                                  if (snap) snap->maxScale = value;
                                               },
-                                              _realMin, 0.5f);
+                                              _realMax, 0.5f);
 }
 
 void Menu_GamesScrollScale::OnDestroy() {

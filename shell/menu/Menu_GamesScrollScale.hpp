@@ -1,5 +1,5 @@
-// The games scroll's size effect: during the intro every panel has the same size; Activate lets the
-// centred panel stand out again over half a second.
+// The games scroll's size effect: during the intro every panel has the same, smallest size; Activate
+// grows the centred one to its full size over half a second.
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/tween/Tween.hpp"
@@ -17,7 +17,7 @@ class Menu_GamesScrollScale : public engine::Component {
     void OnDestroy() override;
 
   private:
-    float _realMin = 1;  // the authored size of the panels away from the centre
+    float _realMax = 1;  // the authored size of the centred panel
     engine::TweenPtr _activateTween;
 };
 

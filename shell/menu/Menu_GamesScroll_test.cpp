@@ -15,41 +15,20 @@
 #include "shell/menu/Menu_GamesScroll.hpp"
 #include "shell/menu/Menu_GamesScrollItem.hpp"
 #include "shell/menu/Menu_Manager.hpp"
+#include "shell/testing/GamesScrollRig.hpp"
 
 namespace Tumblewick::Menu {
 namespace {
 
 using engine::GameObject;
 
-// A cloud panel first (no game), then the ten games in catalogue order.
 struct GamesScrollTest : ::testing::Test {
     engine::test::Harness h;
     Menu_GamesScroll* scroll = nullptr;
-    GameObject* content = nullptr;
 
     void SetUp() override {
         engine::Screen::SetSize(1280, 720);
-        h.BuildScene([&] {
-            GameObject* view = engine::test::MakeRect("View", engine::test::MakeCanvas(), {0, 0, 1280, 720});
-            content = engine::CreateUIObject("Content", view);
-            view->AddComponent<engine::ScrollRect>()->content = engine::RectTransform::Of(content);
-            auto* snap = view->AddComponent<engine::ScrollSnap>();
-            snap->hardSnap = true;
-            snap->setEnabled(false);
-            scroll = view->AddComponent<Menu_GamesScroll>();
-            scroll->ScrollSnap = snap;
-            scroll->_items.push_back(
-                engine::CreateUIObject("Cloud", content, {400, 400})->AddComponent<Menu_GamesScrollItem>());
-            for (const GameDataPtr& game : GameDataAssets()) {
-                GameObject* panel =
-                    engine::CreateUIObject(game->SceneName() + "_button", content, {400, 400});
-                auto* item = panel->AddComponent<Menu_GamesScrollItem>();
-                auto* button = panel->AddComponent<Menu_GameButton>();
-                button->GameData = game;
-                item->GameButton = button;
-                scroll->_items.push_back(item);
-            }
-        });
+        scroll = test::BuildGamesScroll(h);
     }
 
     // The games in list order, with the cloud as "-", checked against the children's order.

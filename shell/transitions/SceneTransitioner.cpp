@@ -39,12 +39,14 @@ bool SceneTransitioner::Begin(const std::string& sceneName, SceneTransitionAnima
     return true;
 }
 
-void SceneTransitioner::TransitionToScene(const std::string& sceneName) {
+bool SceneTransitioner::TransitionToScene(const std::string& sceneName) {
     SceneTransitionAnimation* cover =
         _transitions.empty()
             ? nullptr
             : _transitions[engine::Random::Range(0, static_cast<int>(_transitions.size()))].get();
-    if (Begin(sceneName, cover, "TransitionToScene")) cover->Show();
+    if (!Begin(sceneName, cover, "TransitionToScene")) return false;
+    cover->Show();
+    return true;
 }
 
 void SceneTransitioner::SystemsLoaderScene_TransitionToSceneShowingInstantly(const std::string& sceneName) {

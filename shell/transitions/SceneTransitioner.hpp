@@ -26,7 +26,8 @@ class SceneTransitioner : public Singleton<SceneTransitioner> {
     const std::string& currentSceneToLoad() const { return _currentSceneToLoad; }
     SceneTransitionAnimation* currentAnimation() const { return _currentAnimation.get(); }
 
-    void TransitionToScene(const std::string& sceneName);
+    // False (logged) when it was refused: a transition is running or there is no cover.
+    bool TransitionToScene(const std::string& sceneName);
     // The start-up variant: the first cover, in place at once, so the load starts straight away.
     void SystemsLoaderScene_TransitionToSceneShowingInstantly(const std::string& sceneName);
 
