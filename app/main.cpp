@@ -18,6 +18,7 @@
 #include "engine/core/CultureInfo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Files.hpp"
+#include "engine/core/FramePacer.hpp"
 #include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Prefs.hpp"
@@ -27,6 +28,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/sdl/SdlEvents.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/ui/CanvasDrawPass.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 #include "sdk/DeviceProfile.hpp"
@@ -156,25 +158,37 @@ int main(int argc, char** argv) {
     ScriptPlayer player(std::move(script), ScriptActions());
     const bool window = !options.headless;
     constexpr float kStep = 1.0f / 60.0f;
+    engine::FramePacer pacer;
     auto last = std::chrono::steady_clock::now();
     int status = 0;
     while (!engine::Application::quitRequested()) {
-        if (window && !engine::SdlEvents::Pump()) break;
+        float delta = kStep;
+        if (window) {
+            // Real time between frames, at the pacer's rate and clamped after a stall; a still screen
+            // waits for input between its slow frames.
+            auto frameEnd = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(pacer.Step()));
+            if (pacer.Idle())
+                engine::SdlEvents::WaitUntil(frameEnd);
+            else
+                std::this_thread::sleep_until(frameEnd);
+            auto now = std::chrono::steady_clock::now();
+            delta = std::min(static_cast<float>(engine::FramePacer::kMaxStep),
+                             std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        bool input = false;
+        if (window && !engine::SdlEvents::Pump(input)) break;
         if (!player.Tick()) {
             std::cerr << "tumblewick: " << options.play << ": " << player.error() << '\n';
             status = player.expectFailed() ? 1 : 2;
             break;
         }
-        float delta = kStep;
-        if (window) {
-            // Real time between frames, held to a steady 60 per second and clamped after a stall.
-            auto frameEnd = last + std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(frameEnd);
-            auto now = std::chrono::steady_clock::now();
-            delta = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-            last = now;
-        }
         engine::Engine::Frame(delta);
+        if (window) {
+            const engine::Renderer* renderer = engine::CanvasDrawPass::renderer();
+            pacer.FrameDone(delta, renderer && !renderer->LastDamage().empty(), input);
+        }
         if (options.seconds && engine::Time::realtimeSinceStartup() + kStep / 2 >= *options.seconds) break;
     }
     engine::Engine::Shutdown();

@@ -13,6 +13,7 @@ namespace {
 // changing use the mip levels, so the copies stay few.
 constexpr std::size_t kMaxExactCopies = 8;
 constexpr std::size_t kRecentSizes = 8;
+constexpr std::int64_t kMaxCopyPixels = 512 * 512;
 constexpr long long kMaxPixels = 8192LL * 8192;
 }  // namespace
 
@@ -172,9 +173,14 @@ Texture2D::DrawSource Texture2D::ForDrawing(int width, int height, const SliceBo
         }
     }
     auto recent = std::find(recentSizes_.begin(), recentSizes_.end(), std::pair{width, height});
-    if (!exact && slice.IsZero() && recent == recentSizes_.end()) {
-        if (recentSizes_.size() >= kRecentSizes) recentSizes_.erase(recentSizes_.begin());
-        recentSizes_.emplace_back(width, height);
+    // A picture stretched over much of the screen (a backdrop) is drawn scaled from its own pixels
+    // rather than kept as a copy of screen size: the frame redraws only what changed over it.
+    const bool large = static_cast<std::int64_t>(width) * height > kMaxCopyPixels;
+    if (!exact && slice.IsZero() && (large || recent == recentSizes_.end())) {
+        if (recent == recentSizes_.end()) {
+            if (recentSizes_.size() >= kRecentSizes) recentSizes_.erase(recentSizes_.begin());
+            recentSizes_.emplace_back(width, height);
+        }
         std::size_t level = 0;
         while (level + 1 < mips.size() && mips[level + 1].Width() >= width &&
                mips[level + 1].Height() >= height)

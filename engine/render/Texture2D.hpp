@@ -50,9 +50,9 @@ class Texture2D {
 
     // What a draw at width×height samples. A size drawn again soon (a steady layout) gets an exact
     // copy, resampled once with area averaging and nine-sliced when `slice` is not zero; a size seen
-    // only once (a size tween, particles) gets the mip level just larger than it, to be scaled while
-    // drawing. `exact` forces the copy. The reference stays valid until the next call on this texture
-    // or, for a copy, as long as `copy` is held.
+    // only once (a size tween, particles) or larger than a quarter of a megapixel (a backdrop) gets the
+    // mip level just larger than it, to be scaled while drawing. `exact` forces the copy. The reference stays
+    // valid until the next call on this texture or, for a copy, as long as `copy` is held.
     struct DrawSource {
         const PixelImage& image;
         bool exact;  // image is width×height

@@ -121,6 +121,16 @@ TEST(Texture2D, DrawnCopiesFollowApplyAndSteadySizes) {
     EXPECT_TRUE(t.ForDrawing(100, 50).image.Width() == 64) << "growing samples the picture itself";
     EXPECT_TRUE(t.ForDrawing(7, 7, {}, true).exact);
     EXPECT_TRUE(t.ForDrawing(90, 90, {2, 2, 2, 2}).exact) << "nine-slicing always makes the copy";
+    // A backdrop over the screen is never kept at screen size, however steady.
+    for (int i = 0; i < 3; ++i) {
+        auto backdrop = t.ForDrawing(1280, 720);
+        EXPECT_FALSE(backdrop.exact);
+        EXPECT_EQ(backdrop.copy, nullptr);
+        EXPECT_EQ(backdrop.image.Width(), 64);
+    }
+    EXPECT_FALSE(t.ForDrawing(512, 512).exact);
+    EXPECT_TRUE(t.ForDrawing(512, 512).exact) << "up to a quarter megapixel a steady size is copied";
+    EXPECT_TRUE(t.ForDrawing(1280, 720, {}, true).exact);
 }
 
 TEST(Texture2D, PngSizeIsReadFromTheHeaderAlone) {
