@@ -172,7 +172,7 @@ Animator* AddAnimator(GameObject* go, std::shared_ptr<AnimatorController> contro
 Animator* BuildBackground(GameObject* canvas) {
     GameObject* sky = CreateUIObject("Sky", canvas);
     RectTransform::Of(sky)->Stretch();
-    Picture(sky, "Cloud1", "Smartphone_Cloud", {-560, 250}, 150);
+    Picture(sky, "Cloud1", "Smartphone_Cloud", {-565, 60}, 150);
     Picture(sky, "Cloud2", "Smartphone_Cloud", {560, 220}, 120);
     Picture(sky, "Rainbow", "Smartphone_Rainbow", {-560, -230}, 170);
     Picture(sky, "Sparkles", "Smartphone_Sparkle", {560, -240}, 120);
@@ -408,8 +408,8 @@ Smartphone_AppButton* BuildIcon(const Icon& icon, int index, GameObject* grid, S
     tile->color = icon.color;
     Picture(go, "Picture", std::string("Smartphone_Icon_") + icon.kind, {0, -4}, 96);
     std::string number = std::to_string(icon.number);
-    Image* badge = Picture(go, "Number_" + number, "Smartphone_Badge", {52, 52}, 58);
-    Label(badge->gameObject(), "Digit", {0, 0}, {58, 58}, 40, Color::White())->text = number;
+    Image* badge = Picture(go, "Number_" + number, "Smartphone_Badge", {50, 50}, 66);
+    Label(badge->gameObject(), "Digit", {0, 0}, {66, 66}, 48, Color::White())->text = number;
     auto* button = go->AddComponent<Smartphone_AppButton>();
     button->_button = go->AddComponent<Button>();
     button->_button->targetGraphic = tile;

@@ -16,26 +16,20 @@ void Smartphone_AnimatorTriggerApp::OnCompleteOpen() {
 
 void Smartphone_AnimatorTriggerApp::PlayTriggers() {
     Smartphone_Manager* manager = Manager();
-    const int phoneCount = static_cast<int>(_possibleSmartphoneTriggerNames.size());
-    const int backgroundCount = static_cast<int>(_possibleBackgroundTriggerNames.size());
-    if (_sameIndexForBoth) _lastTriggerNameIndex = PickAnother(phoneCount, _lastTriggerNameIndex);
-    auto pick = [this](int count, int& last) {
-        if (!_sameIndexForBoth)
-            last = PickAnother(count, last);
-        else
+    if (_sameIndexForBoth) PickAnother(_possibleSmartphoneTriggerNames, _lastTriggerNameIndex);
+    auto play = [this](engine::Animator* animator, const std::vector<std::string>& names, int& last) {
+        const int count = static_cast<int>(names.size());
+        if (count == 0) return;
+        if (_sameIndexForBoth)
             last = _lastTriggerNameIndex;
-        return last >= 0 && last < count ? last : -1;
+        else
+            PickAnother(count, last);
+        if (animator && last >= 0 && last < count) animator->SetTrigger(names[last]);
     };
-    if (phoneCount > 0) {
-        int index = pick(phoneCount, _lastSmartphoneTriggerNameIndex);
-        if (index >= 0 && manager && manager->SmartphoneAnimator)
-            manager->SmartphoneAnimator->SetTrigger(_possibleSmartphoneTriggerNames[index]);
-    }
-    if (backgroundCount > 0) {
-        int index = pick(backgroundCount, _lastBackgroundTriggerNameIndex);
-        if (index >= 0 && manager && manager->BackgroundAnimator)
-            manager->BackgroundAnimator->SetTrigger(_possibleBackgroundTriggerNames[index]);
-    }
+    play(manager ? manager->SmartphoneAnimator.get() : nullptr, _possibleSmartphoneTriggerNames,
+         _lastSmartphoneTriggerNameIndex);
+    play(manager ? manager->BackgroundAnimator.get() : nullptr, _possibleBackgroundTriggerNames,
+         _lastBackgroundTriggerNameIndex);
 }
 
 }  // namespace Tumblewick::Games::Smartphone

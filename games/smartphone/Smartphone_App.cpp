@@ -9,10 +9,13 @@
 
 namespace Tumblewick::Games::Smartphone {
 
-int PickAnother(int count, int previous) {
-    if (count <= 0) return -1;
-    int pick = engine::Random::Range(0, count);
-    while (count > 1 && pick == previous) pick = engine::Random::Range(0, count);
+int PickAnother(int count, int& previous) {
+    int pick = -1;
+    if (count > 0) {
+        pick = engine::Random::Range(0, count);
+        while (count > 1 && pick == previous) pick = engine::Random::Range(0, count);
+    }
+    previous = pick;
     return pick;
 }
 

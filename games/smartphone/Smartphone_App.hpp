@@ -81,8 +81,13 @@ class Smartphone_App : public engine::Component, public engine::IPointerClickHan
     engine::SequencePtr _tapAudioCooldownSequence;
 };
 
-// Picks an entry of `count` at random, drawing again while it is `previous` and there is more than one.
-int PickAnother(int count, int previous);
+// Picks an entry of `count` at random, drawing again while it is `previous` and there is more than one;
+// the pick becomes `previous`. -1 for an empty list.
+int PickAnother(int count, int& previous);
+template <class List>
+int PickAnother(const List& list, int& previous) {
+    return PickAnother(static_cast<int>(list.size()), previous);
+}
 
 // Restarts or pauses each tween component of a list.
 using TweenAnimations = std::vector<engine::Handle<engine::TweenAnimation>>;

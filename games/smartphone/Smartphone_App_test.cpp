@@ -136,9 +136,15 @@ TEST_F(SmartphoneAppTest, TheClockShowsTheTwelveHourTimeWithTheCulturesSeparator
 }
 
 TEST_F(SmartphoneAppTest, TheAnimatorTriggerAppNeverDrawsTheFirstTriggerFirstNorThePreviousOne) {
-    for (int draw = 0; draw < 200; ++draw) EXPECT_NE(PickAnother(3, 0), 0);
-    EXPECT_EQ(PickAnother(1, 0), 0) << "a list of one is picked every time";
-    EXPECT_EQ(PickAnother(0, 0), -1);
+    for (int draw = 0; draw < 200; ++draw) {
+        int previous = draw % 3;
+        const int pick = PickAnother(3, previous);
+        EXPECT_NE(pick, draw % 3);
+        EXPECT_EQ(previous, pick) << "the pick is the next draw's previous";
+    }
+    int previous = 0;
+    EXPECT_EQ(PickAnother(1, previous), 0) << "a list of one is picked every time";
+    EXPECT_EQ(PickAnother(0, previous), -1);
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
         engine::Random::Seed(seed);

@@ -4,8 +4,7 @@ namespace Tumblewick::Games::Smartphone {
 
 void Smartphone_CallApp::OnStartOpen() {
     Smartphone_App::OnStartOpen();
-    _currentCharacter = PickAnother(static_cast<int>(_possibleCharacters.size()), _lastCharacter);
-    _lastCharacter = _currentCharacter;
+    _currentCharacter = PickAnother(_possibleCharacters, _lastCharacter);
     if (_currentCharacter >= 0) {
         const Smartphone_Character& character = _possibleCharacters[_currentCharacter];
         if (_characterImage) _characterImage->setSprite(character.Sprite);

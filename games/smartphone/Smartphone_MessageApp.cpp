@@ -9,8 +9,7 @@ engine::ParticleSystem* Smartphone_MessageApp::CurrentParticles() const {
 
 void Smartphone_MessageApp::OnStartOpen() {
     Smartphone_TweenAnimationApp::OnStartOpen();
-    _currentEmoji = PickAnother(static_cast<int>(_possibleEmojis.size()), _lastShape);
-    _lastShape = _currentEmoji;
+    _currentEmoji = PickAnother(_possibleEmojis, _lastShape);
     if (_currentEmoji < 0) return;
     const Smartphone_MessageEmoji& emoji = _possibleEmojis[_currentEmoji];
     if (_emojiImage) {

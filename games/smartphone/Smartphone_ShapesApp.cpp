@@ -4,8 +4,7 @@ namespace Tumblewick::Games::Smartphone {
 
 void Smartphone_ShapesApp::OnStartOpen() {
     Smartphone_App::OnStartOpen();
-    _currentShape = PickAnother(static_cast<int>(_shapes.size()), _lastShape);
-    _lastShape = _currentShape;
+    _currentShape = PickAnother(_shapes, _lastShape);
     if (_currentShape < 0) return;
     const Smartphone_Shape& shape = _shapes[_currentShape];
     if (_image) _image->setSprite(shape.Sprite);

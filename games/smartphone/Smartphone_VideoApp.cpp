@@ -13,8 +13,7 @@ void Smartphone_VideoApp::OnStartOpen() {
 }
 
 void Smartphone_VideoApp::StartRandomTweenAnimation() {
-    _currentVideo = PickAnother(static_cast<int>(_possibleVideos.size()), _lastVideo);
-    _lastVideo = _currentVideo;
+    _currentVideo = PickAnother(_possibleVideos, _lastVideo);
     if (_currentVideo < 0) return;
     const Smartphone_Video& video = _possibleVideos[_currentVideo];
     if (_backgroundImage) _backgroundImage->color = video.BackgroundColor;

@@ -12,8 +12,7 @@ const Smartphone_Weather* Smartphone_WeatherApp::Current() const {
 
 void Smartphone_WeatherApp::OnStartOpen() {
     Smartphone_App::OnStartOpen();
-    _currentWeather = PickAnother(static_cast<int>(_possibleWeathers.size()), _lastWeather);
-    _lastWeather = _currentWeather;
+    _currentWeather = PickAnother(_possibleWeathers, _lastWeather);
     const Smartphone_Weather* weather = Current();
     if (!weather) return;
     if (weather->WeatherObject) weather->WeatherObject->SetActive(true);
