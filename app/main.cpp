@@ -1,5 +1,7 @@
 // Tumblewick: ten mini-games for babies and toddlers. Parses the command line, sets the engine up
 // (data folder, log, store, content roots), runs the frame loop and quits as a user would.
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -104,6 +106,11 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures and sound buffers are large and come and go with scenes: given back to the system as
+    // soon as they go, rather than kept in the heap, they leave the process no bigger than it needs.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     auto parsed = ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) return Fail(parsed.error);
     const Options& options = parsed.options;

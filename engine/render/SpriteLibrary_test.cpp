@@ -135,6 +135,8 @@ TEST_F(SpriteLibraryTest, PicturesNothingHoldsAreLetGoAndMadeAgainOnDemand) {
     std::shared_ptr<Sprite> again = library.Get("box");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Size(), Vec2(16, 16));
+    EXPECT_EQ(library.ReleaseUnused(), 0) << "held again";
+    again.reset();
     EXPECT_EQ(library.ReleaseUnused(), 1);
 }
 
