@@ -6,6 +6,7 @@
 #include "games/doodlepad/DoodlePadModule.hpp"
 #include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
+#include "games/musicallearning/MusicalLearningModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
 #include "games/xylophone/XylophoneModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
@@ -24,6 +25,7 @@ const std::vector<Games::GameModule>& GameModules() {
         Games::MemoryAnimals::MemoryAnimalsModule(),
         Games::Market::MarketModule(),
         Games::Xylophone::XylophoneModule(),
+        Games::MusicalLearning::MusicalLearningModule(),
     };
     return games;
 }
