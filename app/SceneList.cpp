@@ -19,6 +19,8 @@
 namespace Tumblewick::App {
 
 const std::vector<Games::GameModule>& GameModules() {
+    // One game a line, so that adding a game stays a one-line change.
+    // clang-format off
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
         Games::DoodlePad::DoodlePadModule(),
@@ -27,6 +29,7 @@ const std::vector<Games::GameModule>& GameModules() {
         Games::Xylophone::XylophoneModule(),
         Games::MusicalLearning::MusicalLearningModule(),
     };
+    // clang-format on
     return games;
 }
 

@@ -88,8 +88,8 @@ Card* BuildCard(GameObject* content, const std::string& name, Color color,
 MusicalLearning_LetterButton* BuildLetter(GameObject* content, char letter, int index,
                                           const std::shared_ptr<AudioClip>& tap) {
     std::string name(1, letter);
-    auto* card = BuildCard<MusicalLearning_LetterButton>(content, "Letter_" + name,
-                                                         Color::Hex(kCardColors[index % kCardColors.size()]), tap);
+    auto* card = BuildCard<MusicalLearning_LetterButton>(
+        content, "Letter_" + name, Color::Hex(kCardColors[index % kCardColors.size()]), tap);
     GameObject* inner = card->_buttonContent->gameObject();
     GameObject* glyph = CreateUIObjectAt("Glyph", inner, {0.5f, 0.78f}, {260, 150});
     Label(glyph, 140, Color::Hex(0x5D4037))->text = name;
@@ -102,10 +102,16 @@ MusicalLearning_LetterButton* BuildLetter(GameObject* content, char letter, int 
 
 // Notes and stars that rise from the bottom while the song plays.
 ParticleSystem* SongParticles(GameObject* canvas, const std::string& name, Vec2 anchor) {
-    ParticleSystem* particles = BuildBurstParticles(
-        canvas, name, anchor,
-        {.sprites = {"particle_note", "particle_notes", "star_gold"}, .count = 0, .duration = 2,
-         .lifetime = {2.5f, 3.5f}, .speed = {120, 220}, .size = {40, 70}, .gravity = 0, .coneAngle = 25});
+    ParticleSystem* particles =
+        BuildBurstParticles(canvas, name, anchor,
+                            {.sprites = {"particle_note", "particle_notes", "star_gold"},
+                             .count = 0,
+                             .duration = 2,
+                             .lifetime = {2.5f, 3.5f},
+                             .speed = {120, 220},
+                             .size = {40, 70},
+                             .gravity = 0,
+                             .coneAngle = 25});
     particles->main.looping = true;
     particles->emission.rateOverTime = 3;
     particles->emission.bursts.clear();
@@ -122,8 +128,10 @@ CanvasGroup* BuildPattern(GameObject* canvas) {
     GameObject* pattern = CreateUIObjectAt("Pattern", layer, {0.5f, 0.5f}, {1280, 1440});
     for (int row = 0; row < 12; ++row)
         for (int column = 0; column < 12; ++column) {
-            GameObject* tile = CreateUIObjectAt("Tile", pattern, {(column + 0.5f * (row % 2)) / 11.5f, row / 11.0f}, {56, 56});
-            Picture(tile, (row + column) % 2 ? "particle_note" : "particle_notes", Color::White().WithAlpha(0.45f));
+            GameObject* tile = CreateUIObjectAt("Tile", pattern,
+                                                {(column + 0.5f * (row % 2)) / 11.5f, row / 11.0f}, {56, 56});
+            Picture(tile, (row + column) % 2 ? "particle_note" : "particle_notes",
+                    Color::White().WithAlpha(0.45f));
         }
     auto* movement = pattern->AddComponent<MusicalLearning_SongModePatternMovement>();
     movement->_parent = RectTransform::Of(layer);
@@ -135,7 +143,8 @@ CanvasGroup* BuildPattern(GameObject* canvas) {
 }  // namespace
 
 void BuildMusicalLearningScene() {
-    auto [canvas, game] = BuildGameScene<MusicalLearning_Manager>(Game::MusicalLearning, Color::Hex(0xFFF6E9));
+    auto [canvas, game] =
+        BuildGameScene<MusicalLearning_Manager>(Game::MusicalLearning, Color::Hex(0xFFF6E9));
     auto tap = Resources::Load<AudioClip>("Sounds/MusicalLearning_Tap");
     auto* screen = RectTransform::Of(canvas);
 
@@ -158,11 +167,14 @@ void BuildMusicalLearningScene() {
     scroll->_scrollSnap = snap;
 
     std::vector<Handle<MusicalLearning_SongModeCharacter>> characters = {
-        BuildSongModeCharacter(canvas, "DancerBear", "MusicalLearning_Bear", {0.11f, 0.3f}, {330, 330}, screen),
-        BuildSongModeCharacter(canvas, "DancerBunny", "MusicalLearning_Bunny", {0.89f, 0.3f}, {330, 330}, screen)};
+        BuildSongModeCharacter(canvas, "DancerBear", "MusicalLearning_Bear", {0.11f, 0.3f}, {330, 330},
+                               screen),
+        BuildSongModeCharacter(canvas, "DancerBunny", "MusicalLearning_Bunny", {0.89f, 0.3f}, {330, 330},
+                               screen)};
 
     auto* song = BuildCard<MusicalLearning_SongButton>(content, "SongButton", Color::Hex(0xF48FB1), tap);
-    GameObject* songIcon = CreateUIObjectAt("Icon", song->_buttonContent->gameObject(), {0.5f, 0.5f}, {230, 230});
+    GameObject* songIcon =
+        CreateUIObjectAt("Icon", song->_buttonContent->gameObject(), {0.5f, 0.5f}, {230, 230});
     Picture(songIcon, "MusicalLearning_SongIcon")->preserveAspect = true;
     song->_songAudioClip = Resources::Load<AudioClip>("Songs/MusicalLearning_Song");
     song->_songModePatternCanvasGroup = pattern;
@@ -172,7 +184,8 @@ void BuildMusicalLearningScene() {
     song->_pressParticlesSprite = Pictures::Get("particle_note");
     song->_songModeVoiceKeys = {"MusicalLearning_LetsSing", "MusicalLearning_DanceWithMe"};
     scroll->_buttons.emplace_back(song);
-    for (int i = 0; i < 26; ++i) scroll->_buttons.emplace_back(BuildLetter(content, static_cast<char>('A' + i), i, tap));
+    for (int i = 0; i < 26; ++i)
+        scroll->_buttons.emplace_back(BuildLetter(content, static_cast<char>('A' + i), i, tap));
 
     GameObject* word = CreateUIObjectAt("Word", canvas, {0.5f, 0.1f}, {900, 120});
     Text* wordText = Label(word, 90, Color::Hex(0x6A1B9A));
@@ -188,7 +201,9 @@ void BuildMusicalLearningScene() {
     gameSounds->_timeShowingWord = 1.2f;
     gameSounds->_jukebox = GameObject::Find("Jukebox")->GetComponent<Jukebox>();
 
-    ParticleSystem* press = BuildBurstParticles(canvas, "PressParticles", {0.5f, 0.55f}, {.sprites = {"particle_note"}, .count = 10, .size = {50, 80}});
+    ParticleSystem* press =
+        BuildBurstParticles(canvas, "PressParticles", {0.5f, 0.55f},
+                            {.sprites = {"particle_note"}, .count = 10, .size = {50, 80}});
     ParticleSystem* reaction = BuildBurstParticles(canvas, "ReactionParticles", {0.5f, 0.55f},
                                                    {.sprites = {"star_gold", "heart_pink"}, .count = 18});
 

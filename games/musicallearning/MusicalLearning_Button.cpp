@@ -29,7 +29,8 @@ void MusicalLearning_Button::OnDestroy() {
 
 void MusicalLearning_Button::OnTransition(float x) {
     if (_placed && CrossesCentre(_lastX, x))
-        if (auto* audio = Quenzibo::AudioManager::Instance(); audio && _tapAudioClip) audio->PlaySound(_tapAudioClip);
+        if (auto* audio = Quenzibo::AudioManager::Instance(); audio && _tapAudioClip)
+            audio->PlaySound(_tapAudioClip);
     _placed = true;
     _currentX = _lastX = x;
 }
@@ -56,7 +57,8 @@ void MusicalLearning_Button::Click() {
 
 void MusicalLearning_Button::Punch() {
     if (_punchTween && _punchTween->IsActive()) _punchTween->Complete();
-    engine::Transform* content = _buttonContent ? static_cast<engine::Transform*>(_buttonContent.get()) : transform();
+    engine::Transform* content =
+        _buttonContent ? static_cast<engine::Transform*>(_buttonContent.get()) : transform();
     _punchTween = engine::DOPunchScale(content, {-0.1f, -0.1f, -0.1f}, 0.35f, 2, 1);
 }
 

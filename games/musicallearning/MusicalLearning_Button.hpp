@@ -27,7 +27,9 @@ class MusicalLearning_Button : public engine::Component {
     bool punching() const { return _punchTween && _punchTween->IsActive(); }
 
     // Whether a button moving from `lastX` to `x` (its distance from the centre line) crosses it.
-    static bool CrossesCentre(float lastX, float x) { return (x > 0 && x > lastX && lastX < 0) || (x < 0 && x < lastX && lastX > 0); }
+    static bool CrossesCentre(float lastX, float x) {
+        return (x > 0 && x > lastX && lastX < 0) || (x < 0 && x < lastX && lastX > 0);
+    }
     // One step of the carousel's movement, with the button's distance from the centre line.
     void OnTransition(float x);
     void Click();

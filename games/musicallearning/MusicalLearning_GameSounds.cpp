@@ -50,7 +50,8 @@ void MusicalLearning_GameSounds::Play(const std::string& letterAudioKey, const s
 
 void MusicalLearning_GameSounds::SpeakWord(const std::string& wordKey, bool foundLetter) {
     if (MusicalLearning_Manager* manager = Manager()) manager->PlayVoiceSound(wordKey, true);
-    if (auto* texts = Quenzibo::Localization::Instance(); texts && _wordText) _wordText->text = texts->GetText(wordKey);
+    if (auto* texts = Quenzibo::Localization::Instance(); texts && _wordText)
+        _wordText->text = texts->GetText(wordKey);
     float showing = _wordTextScaleAnimations ? _wordTextScaleAnimations->ShowingDuration : 0;
     float hiding = _wordTextScaleAnimations ? _wordTextScaleAnimations->HidingDuration : 0;
     _wordShowAndHideSequence = engine::Sequence::Create();

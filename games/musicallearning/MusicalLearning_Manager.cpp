@@ -53,7 +53,8 @@ std::string MusicalLearning_Manager::DrawLetterToFind() const {
     std::string centred = Scroll ? Scroll->GetCenteredLetter() : std::string();
     std::string letter;
     do {
-        letter = _alphabet[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_alphabet.size())))];
+        letter =
+            _alphabet[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_alphabet.size())))];
     } while (letter == centred && _alphabet.size() > 1);
     return letter;
 }
@@ -75,7 +76,8 @@ engine::Routine MusicalLearning_Manager::ShowTapButtonTutorial(MusicalLearning_B
     _nextTutorialButton = button;
     _nextTutorialButtonClicked = false;
     PlayVoiceSound(_tapHereVoiceKeys, false);
-    if (_tutorialHand) _tutorialHand->Show(button->transform()->position(), TutorialHand::TutorialHandVisual::Scale);
+    if (_tutorialHand)
+        _tutorialHand->Show(button->transform()->position(), TutorialHand::TutorialHandVisual::Scale);
     co_await engine::WaitUntil([this] { return _nextTutorialButtonClicked; });
     if (_tutorialHand) _tutorialHand->Hide();
     co_await engine::WaitForSeconds(_tutorialHand ? _tutorialHand->TimeToFade : 0);

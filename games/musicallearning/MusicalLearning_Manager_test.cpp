@@ -12,8 +12,8 @@
 #include "engine/core/Random.hpp"
 #include "engine/testing/Harness.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/SceneCanvas.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "games/musicallearning/MusicalLearningScene.hpp"
 #include "games/musicallearning/MusicalLearning_GameSounds.hpp"
 #include "games/musicallearning/MusicalLearning_LetterButton.hpp"
@@ -54,11 +54,14 @@ TEST(MusicalLearningRules, TheTickSoundsOnlyWhenTheCentreLineIsCrossed) {
         EXPECT_EQ(MusicalLearning_Button::CrossesCentre(s.lastX, s.x), s.tick) << s.lastX << " -> " << s.x;
 }
 
-TEST(MusicalLearningRules, NeighboursWrapAtBothEnds) {
-    EXPECT_EQ(MusicalLearning_Scroll::Neighbour(0, -1, 27), 26);
-    EXPECT_EQ(MusicalLearning_Scroll::Neighbour(26, 1, 27), 0);
+TEST(MusicalLearningRules, AtAnEndOfTheRowTheNeighbourIsOnTheOtherSide) {
+    EXPECT_EQ(MusicalLearning_Scroll::Neighbour(0, -1, 27), 1);
+    EXPECT_EQ(MusicalLearning_Scroll::Neighbour(26, 1, 27), 25);
+    EXPECT_EQ(MusicalLearning_Scroll::Neighbour(0, 1, 27), 1);
+    EXPECT_EQ(MusicalLearning_Scroll::Neighbour(26, -1, 27), 25);
     EXPECT_EQ(MusicalLearning_Scroll::Neighbour(5, -1, 27), 4);
     EXPECT_EQ(MusicalLearning_Scroll::Neighbour(5, 1, 27), 6);
+    EXPECT_EQ(MusicalLearning_Scroll::Neighbour(0, 1, 1), 0);
     EXPECT_EQ(MusicalLearning_Scroll::Neighbour(0, 1, 0), 0);
 }
 
@@ -150,7 +153,8 @@ struct MusicalLearningTest : ::testing::Test {
     void Centre(const std::string& name) {
         ASSERT_TRUE(h.Tap(name)) << name;
         int index = Card<MusicalLearning_Button>(name)->buttonIndex();
-        ASSERT_TRUE(h.StepUntil([&] { return scroll->_scrollSnap->isSettled() && scroll->CenteredPanel() == index; }, 4))
+        ASSERT_TRUE(h.StepUntil(
+            [&] { return scroll->_scrollSnap->isSettled() && scroll->CenteredPanel() == index; }, 4))
             << name;
     }
 };
@@ -284,15 +288,27 @@ TEST_F(MusicalLearningTest, TheFirstPlayPointsAtTheCentreThenItsLeftNeighbourAnd
     EXPECT_EQ(engine::Prefs::GetInt("MUSICALLEARNING_TUTORIAL_COMPLETED"), 1);
 }
 
-TEST_F(MusicalLearningTest, WithTheFirstCardCentredTheLeftNeighbourIsTheLast) {
+TEST_F(MusicalLearningTest, AnIdleReminderAtAnEndPointsAtTheCardOnScreenAndCanBeFinished) {
     Build();
     Centre("SongButton");
-    EXPECT_EQ(scroll->Tutorial_GetSideButton(true), Card<MusicalLearning_Button>("Letter_Z"));
-    Centre("Letter_Z");
-    for (int i = 0; i < 20; ++i) {
-        auto* side = scroll->Tutorial_GetSideButton(false);
-        EXPECT_TRUE(side == Card<MusicalLearning_Button>("Letter_Y") || side == Song());
-    }
+    h.StepUntil([&] { return !sounds->IsPlayingAudio && !audio->IsPlayingVoiceSound(); }, 6);
+    EXPECT_EQ(scroll->Tutorial_GetSideButton(true), Card<MusicalLearning_Button>("Letter_A"));
+    // Idle until a reminder points at a card (the other reminder asks for a letter and waits again).
+    game->_timeWithoutInteractionToRemindTutorial = 2;
+    ASSERT_TRUE(h.StepUntil([&] { return game->IsInTutorialRoutine; }, 60));
+    EXPECT_TRUE(game->IsNextTutorialButton(Card<MusicalLearning_Button>("Letter_A")));
+    auto hand = h.ScreenRect("TutorialHand");
+    ASSERT_TRUE(hand);
+    EXPECT_GT(hand->x, 0);
+    EXPECT_LT(hand->x, 1280) << "the hand is on screen";
+    Centre("Letter_A");
+    ASSERT_TRUE(h.StepUntil([&] { return !game->IsInTutorialRoutine; }, 8));
+    EXPECT_TRUE(scroll->_scrollSnap->draggingEnabled());
+    scroll->GoToPanel(26);
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return scroll->_scrollSnap->isSettled() && scroll->GetCenteredLetter() == "Z"; }, 8));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(scroll->Tutorial_GetSideButton(false), Card<MusicalLearning_Button>("Letter_Y"));
 }
 
 }  // namespace

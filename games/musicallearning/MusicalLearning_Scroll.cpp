@@ -39,8 +39,9 @@ void MusicalLearning_Scroll::SetInputEnabled(bool enabled) {
 }
 
 int MusicalLearning_Scroll::Neighbour(int centred, int offset, int count) {
-    if (count <= 0) return 0;
-    return ((centred + offset) % count + count) % count;
+    if (count <= 1) return 0;
+    int side = centred + offset;
+    return side >= 0 && side < count ? side : centred - offset;
 }
 
 MusicalLearning_Button* MusicalLearning_Scroll::Tutorial_GetCenteredButton() const {

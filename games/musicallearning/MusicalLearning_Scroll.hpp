@@ -1,7 +1,7 @@
 // The letter carousel: a snapping scroll of big buttons that always comes to rest with one of them in
 // the centre. The button that comes to rest there is pressed before the one it replaces is deselected
 // (so a letter's voice stops the song it follows). It answers the tutorials' questions: the centred
-// button, a neighbour (wrapping at both ends) and the centred letter.
+// button, a neighbour and the centred letter.
 #pragma once
 #include <string>
 #include <vector>
@@ -24,10 +24,13 @@ class MusicalLearning_Scroll : public engine::Component {
     // Turns the view's own dragging on or off; taps still scroll it.
     void SetInputEnabled(bool enabled);
 
-    // The panel `offset` away from `centred` among `count`, wrapping at both ends.
+    // The panel beside `centred` among `count` on the side of `offset` (−1 left, +1 right), or on the
+    // other side at an end of the row: the carousel does not loop, so a neighbour past an end would be
+    // the card at the far end, off screen, and a tutorial pointing there could never be finished.
     static int Neighbour(int centred, int offset, int count);
     MusicalLearning_Button* Tutorial_GetCenteredButton() const;
-    // The left neighbour when `forceLeft`, else either neighbour by a coin flip.
+    // The left neighbour when `forceLeft` (the right one on the first card), else either neighbour by a
+    // coin flip.
     MusicalLearning_Button* Tutorial_GetSideButton(bool forceLeft) const;
     // The centred button's letter; empty when it is not a letter button.
     std::string GetCenteredLetter() const;

@@ -12,12 +12,14 @@ void MusicalLearning_ScrollSound::Awake() {
 }
 
 void MusicalLearning_ScrollSound::OnDestroy() {
-    if (_scrollSnap) _scrollSnap->onItemTransition.Remove(this, &MusicalLearning_ScrollSound::OnItemTransition);
+    if (_scrollSnap)
+        _scrollSnap->onItemTransition.Remove(this, &MusicalLearning_ScrollSound::OnItemTransition);
 }
 
 void MusicalLearning_ScrollSound::OnItemTransition(engine::RectTransform* item, float distance) {
     if (!item) return;
-    if (auto* button = item->gameObject()->GetComponent<MusicalLearning_Button>()) button->OnTransition(distance);
+    if (auto* button = item->gameObject()->GetComponent<MusicalLearning_Button>())
+        button->OnTransition(distance);
 }
 
 }  // namespace Tumblewick::Games::MusicalLearning

@@ -2,10 +2,10 @@
 #include "games/musicallearning/MusicalLearning_SongButton.hpp"
 
 #include "engine/core/GameObject.hpp"
-#include "engine/ui/UiShortcuts.hpp"
 #include "games/musicallearning/MusicalLearning_GameSounds.hpp"
 #include "games/musicallearning/MusicalLearning_Manager.hpp"
 #include "games/musicallearning/MusicalLearning_SongModeCharacter.hpp"
+#include "games/musicallearning/MusicalLearning_SongModePatternMovement.hpp"
 #include "shell/audio/Jukebox.hpp"
 
 namespace Tumblewick::Games::MusicalLearning {
@@ -33,7 +33,8 @@ void MusicalLearning_SongButton::PressButtonEffect() {
 void MusicalLearning_SongButton::Deselect() {
     MusicalLearning_Button::Deselect();
     MusicalLearning_Manager* manager = Manager();
-    if (manager && manager->GameSounds && manager->GameSounds->_jukebox) manager->GameSounds->_jukebox->ContinueMusic();
+    if (manager && manager->GameSounds && manager->GameSounds->_jukebox)
+        manager->GameSounds->_jukebox->ContinueMusic();
     FadePattern(0);
     for (auto& particles : _songModeParticles)
         if (particles) particles->Stop();
@@ -42,21 +43,9 @@ void MusicalLearning_SongButton::Deselect() {
     _isPlaying = false;
 }
 
-// The pattern layer is active while it shows or fades.
 void MusicalLearning_SongButton::FadePattern(float alpha) {
-    engine::CanvasGroup* layer = _songModePatternCanvasGroup.get();
-    if (!layer) return;
     if (_canvasGroupTween) _canvasGroupTween->Kill();
-    _canvasGroupTween = engine::DOFade(layer, alpha, 1);
-    engine::Handle<engine::CanvasGroup> handle = layer;
-    if (alpha > 0)
-        _canvasGroupTween->OnStart([handle] {
-            if (handle) handle->gameObject()->SetActive(true);
-        });
-    else
-        _canvasGroupTween->OnComplete([handle] {
-            if (handle) handle->gameObject()->SetActive(false);
-        });
+    _canvasGroupTween = FadePatternLayer(_songModePatternCanvasGroup.get(), alpha);
 }
 
 }  // namespace Tumblewick::Games::MusicalLearning

@@ -28,4 +28,20 @@ void MusicalLearning_SongModePatternMovement::OnDisable() {
     _movementTween = nullptr;
 }
 
+engine::TweenPtr FadePatternLayer(engine::CanvasGroup* layer, float alpha) {
+    if (!layer) return nullptr;
+    engine::Handle<engine::CanvasGroup> handle = layer;
+    auto setActive = [handle](bool active) {
+        return [handle, active] {
+            if (handle) handle->gameObject()->SetActive(active);
+        };
+    };
+    engine::TweenPtr fade = engine::DOFade(layer, alpha, 1);
+    if (alpha > 0)
+        fade->OnStart(setActive(true));
+    else
+        fade->OnComplete(setActive(false));
+    return fade;
+}
+
 }  // namespace Tumblewick::Games::MusicalLearning

@@ -4,6 +4,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/tween/Tween.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace Tumblewick::Games::MusicalLearning {
@@ -21,6 +22,10 @@ class MusicalLearning_SongModePatternMovement : public engine::Component {
   private:
     engine::TweenPtr _movementTween;
 };
+
+// Fades the layer a pattern moves on to `alpha` over a second: it is active from the start of a fade in
+// until the end of a fade out.
+engine::TweenPtr FadePatternLayer(engine::CanvasGroup* layer, float alpha);
 
 // The animal wheel's quiz background moves the same way.
 using Rotavox_QuizModePatternMovement = MusicalLearning_SongModePatternMovement;
