@@ -8,6 +8,7 @@
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/musicallearning/MusicalLearningModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
+#include "games/smartphone/SmartphoneModule.hpp"
 #include "games/xylophone/XylophoneModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
@@ -27,6 +28,7 @@ const std::vector<Games::GameModule>& GameModules() {
         Games::MemoryAnimals::MemoryAnimalsModule(),
         Games::Market::MarketModule(),
         Games::Xylophone::XylophoneModule(),
+        Games::Smartphone::SmartphoneModule(),
         Games::MusicalLearning::MusicalLearningModule(),
     };
     // clang-format on
