@@ -76,8 +76,10 @@ void CrossPromoBar::CreateBoxes() {
     if (!loader || !boxTemplate || !m_gridGO) return;
     m_maxGameBoxAmount = std::min(m_maxGameBoxAmount, loader->BarGamesAmount());
     for (int i = 0; i < m_maxGameBoxAmount; ++i) {
-        auto* box = engine::GameObject::Instantiate(*boxTemplate, m_gridGO.get())
-                        ->GetComponent<CrossPromoBarGameBox>();
+        engine::GameObject* boxObject = engine::GameObject::Instantiate(*boxTemplate, m_gridGO.get());
+        if (const CrossPromoGameInfo* game = loader->GameInfo(i))
+            boxObject->setName("StripGame_" + game->m_bundle);
+        auto* box = boxObject->GetComponent<CrossPromoBarGameBox>();
         if (box) m_gameBoxList.emplace_back(box->Initialize(i, BannerGameClickAction::STORE));
     }
     StartCoroutine(ShowBoxes());

@@ -17,6 +17,7 @@
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
 #include "engine/ui/Text.hpp"
 #include "sdk/ImageLibrary.hpp"
 #include "sdk/testing/LoopbackHttpServer.hpp"
@@ -88,6 +89,16 @@ TEST_F(BarTest, ThreeStripGamesInRoomForElevenGiveThreeBoxesInTheirOrder) {
     EXPECT_FLOAT_EQ(strip->gameBoxSpacing(), 10);
     EXPECT_EQ(Indices(), (std::vector<int>{0, 1, 2}));
     EXPECT_FALSE(loading->activeSelf());
+    // Laid out side by side in cells of 75 with 10 between them.
+    std::vector<float> lefts;
+    for (auto& box : strip->boxes()) {
+        auto r = engine::RectTransformUtility::ScreenRectOf(box->gameObject());
+        ASSERT_TRUE(r);
+        EXPECT_FLOAT_EQ(r->width, 75);
+        lefts.push_back(r->x);
+    }
+    EXPECT_FLOAT_EQ(lefts[1] - lefts[0], 85);
+    EXPECT_FLOAT_EQ(lefts[2] - lefts[1], 85);
 }
 
 TEST_F(BarTest, WithoutStripGamesNoBoxAppearsAndTheLoadingSignHidesAFrameAfterTheList) {

@@ -68,7 +68,7 @@ CrossPromoStoreManager* BuildCrossPromoStoreScene(const std::function<void(GameO
     backRect->setAnchoredPosition({kBackInset, 0});
     auto* arrow =
         Stretched("Arrow", back->gameObject(), {0.18f, 0.18f}, {0.82f, 0.82f})->AddComponent<Image>();
-    arrow->setSprite("icon_previous");
+    arrow->setSprite("icon_home");
     arrow->preserveAspect = true;
     arrow->raycastTarget = false;
 
@@ -94,12 +94,13 @@ CrossPromoStoreManager* BuildCrossPromoStoreScene(const std::function<void(GameO
     grid->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = gridRect;
 
-    Button* moreGames = RoundedButton("MoreGamesButton", safe, Color::Hex(0xFFD180));
+    // In the header's right-hand corner, clear of the tiles and of the scrolling.
+    Button* moreGames = RoundedButton("MoreGamesButton", header, Color::Hex(0xFFD180));
     auto* moreRect = RectTransform::Of(moreGames->gameObject());
-    moreRect->setAnchors({0.5f, 0}, {0.5f, 0});
-    moreRect->setSizeDelta({460, 110});
-    moreRect->setAnchoredPosition({0, 80});
-    Text* moreText = Label(moreGames->gameObject(), "MoreGamesText", 48, Color::Hex(0x4A2C82));
+    moreRect->setAnchors({1, 0.5f}, {1, 0.5f});
+    moreRect->setSizeDelta({300, kBackButton});
+    moreRect->setAnchoredPosition({-kBackInset - 120, 0});
+    Text* moreText = Label(moreGames->gameObject(), "MoreGamesText", 40, Color::Hex(0x4A2C82));
 
     auto* drag = GameObject::Create("DragThreshold")->AddComponent<AdaptingEventSystemDragThreshold>();
     drag->eventSystem = &EventSystem::current();

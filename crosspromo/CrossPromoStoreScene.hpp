@@ -1,6 +1,6 @@
-// The cross-promotion store scene, "QNZ_CrossPromoStore": a soft lilac page with a header (a big round
-// back button and the children's label's logo), a scrolling body for the featured banner and the rows
-// of game tiles, a "More Games" button at the bottom, and its own parental gate over everything.
+// The cross-promotion store scene, "QNZ_CrossPromoStore": a soft lilac page with a header (a big rounded
+// home button, the children's label's logo and a "More Games" button), a scrolling body for the
+// featured banner and the rows of game tiles, and its own parental gate over everything.
 #pragma once
 #include <functional>
 #include <string>
