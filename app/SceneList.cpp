@@ -9,6 +9,7 @@
 #include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
+#include "games/smartphone/SmartphoneModule.hpp"
 #include "games/xylophone/XylophoneModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
@@ -24,7 +25,7 @@ const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),     Games::DoodlePad::DoodlePadModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(), Games::Market::MarketModule(),
-        Games::Xylophone::XylophoneModule(),
+        Games::Xylophone::XylophoneModule(),         Games::Smartphone::SmartphoneModule(),
     };
     return games;
 }
