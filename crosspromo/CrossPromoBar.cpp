@@ -22,10 +22,6 @@ int CrossPromoBar::FittingBoxes(float length, float box, float spacing) {
     return n;
 }
 
-void CrossPromoBar::OnEnable() {
-    StartCoroutine(Enabling());
-}
-
 void CrossPromoBar::Layout() {
     auto* strip = engine::RectTransform::Of(gameObject());
     auto* gridObject = m_gridGO.get();
@@ -55,22 +51,13 @@ void CrossPromoBar::Layout() {
     }
 }
 
-engine::Routine CrossPromoBar::Enabling() {
+void CrossPromoBar::OnEnable() {
     Layout();
     if (m_loadingGO) m_loadingGO->SetActive(true);
-    if (!CrossPromoInfoLoader::Instance()) {
-        CrossPromoInfoLoader::FindOrCreate();
-        co_await engine::WaitForEndOfFrame();
-    }
-    auto* loader = CrossPromoInfoLoader::Instance();
-    if (loader && loader->IsRawDataRetrieved())
-        CreateBoxes();
-    else
-        CrossPromoInfoLoader::OnRawDataRetrieved.Add(this, &CrossPromoBar::CreateBoxes);
+    StartCoroutine(CrossPromoInfoLoader::WhenListReady(this, [this] { CreateBoxes(); }));
 }
 
 void CrossPromoBar::CreateBoxes() {
-    CrossPromoInfoLoader::OnRawDataRetrieved.Remove(this, &CrossPromoBar::CreateBoxes);
     auto* loader = CrossPromoInfoLoader::Instance();
     const auto* boxTemplate = engine::Resources::LoadTemplate(Utilities::_crossPromoBarGameBoxName);
     if (!loader || !boxTemplate || !m_gridGO) return;
@@ -105,7 +92,7 @@ void CrossPromoBar::DrawAttention() {
 }
 
 void CrossPromoBar::OnDisable() {
-    CrossPromoInfoLoader::OnRawDataRetrieved.Remove(this, &CrossPromoBar::CreateBoxes);
+    CrossPromoInfoLoader::OnRawDataRetrieved.RemoveAll(this);
     for (auto& box : m_gameBoxList)
         if (box) engine::Object::Destroy(box->gameObject());
     m_gameBoxList.clear();

@@ -34,7 +34,6 @@ class CrossPromoBar : public engine::Component {
 
   private:
     void Layout();
-    engine::Routine Enabling();
     void CreateBoxes();
     engine::Routine ShowBoxes();
     void DrawAttention();

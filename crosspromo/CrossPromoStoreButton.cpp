@@ -17,7 +17,7 @@ void CrossPromoStoreButton::Start() {
 void CrossPromoStoreButton::OnDestroy() {
     if (auto* texts = Localization::Instance())
         texts->OnChangeLanguage.Remove(this, &CrossPromoStoreButton::SetMoreGamesText);
-    CrossPromoInfoLoader::OnRawDataRetrieved.Remove(this, &CrossPromoStoreButton::MakeUsable);
+    CrossPromoInfoLoader::OnRawDataRetrieved.RemoveAll(this);
 }
 
 void CrossPromoStoreButton::OnEnable() {
@@ -25,7 +25,7 @@ void CrossPromoStoreButton::OnEnable() {
     if (m_logoGO) m_logoGO->SetActive(false);
     if (m_loadingGO) m_loadingGO->SetActive(true);
     m_clickable = false;
-    StartCoroutine(CheckWhenLoaderExists());
+    StartCoroutine(CrossPromoInfoLoader::WhenListReady(this, [this] { MakeUsable(); }));
     SetMoreGamesText();
     if (const auto* scene = engine::SceneManager::GetActiveScene()) {
         engine::Prefs::SetString(Utilities::_PP_backSceneKey, scene->name());
@@ -34,20 +34,7 @@ void CrossPromoStoreButton::OnEnable() {
     CrossPromoInfoLoader::OnLanguageChanged.Add(this, &CrossPromoStoreButton::SetMoreGamesText);
 }
 
-engine::Routine CrossPromoStoreButton::CheckWhenLoaderExists() {
-    if (!CrossPromoInfoLoader::Instance()) {
-        CrossPromoInfoLoader::FindOrCreate();
-        co_await engine::WaitForEndOfFrame();
-    }
-    auto* loader = CrossPromoInfoLoader::Instance();
-    if (loader && loader->IsRawDataRetrieved())
-        MakeUsable();
-    else
-        CrossPromoInfoLoader::OnRawDataRetrieved.Add(this, &CrossPromoStoreButton::MakeUsable);
-}
-
 void CrossPromoStoreButton::MakeUsable() {
-    CrossPromoInfoLoader::OnRawDataRetrieved.Remove(this, &CrossPromoStoreButton::MakeUsable);
     if (m_cloudsIMG) m_cloudsIMG->color = engine::Color::White();
     if (m_logoGO) m_logoGO->SetActive(true);
     if (m_loadingGO) m_loadingGO->SetActive(false);

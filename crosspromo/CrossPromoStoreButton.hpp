@@ -29,7 +29,6 @@ class CrossPromoStoreButton : public engine::Component {
     void OnDestroy() override;
 
   private:
-    engine::Routine CheckWhenLoaderExists();
     void MakeUsable();
 
     bool m_clickable = false;

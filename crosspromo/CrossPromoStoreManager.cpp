@@ -55,7 +55,7 @@ void CrossPromoStoreManager::Start() {
     LayoutGrid();
     if (OrientationJustChanged()) StartCoroutine(Relayout());
     if (m_moreGamesText) m_moreGamesText->text = Utilities::MoreGamesLabel(m_language);
-    StartCoroutine(WaitForLoader());
+    StartCoroutine(CrossPromoInfoLoader::WhenListReady(this, [this] { StartCoroutine(Grid()); }));
 }
 
 engine::Routine CrossPromoStoreManager::Relayout() {
@@ -102,23 +102,6 @@ void CrossPromoStoreManager::LayoutGrid() {
                            static_cast<float>(g.padding), 400};
         column->spacing = g.spacing;
     }
-}
-
-engine::Routine CrossPromoStoreManager::WaitForLoader() {
-    if (!CrossPromoInfoLoader::Instance()) {
-        CrossPromoInfoLoader::FindOrCreate();
-        co_await engine::WaitForEndOfFrame();
-    }
-    auto* loader = CrossPromoInfoLoader::Instance();
-    if (loader && loader->IsRawDataRetrieved())
-        ListReady();
-    else
-        CrossPromoInfoLoader::OnRawDataRetrieved.Add(this, &CrossPromoStoreManager::ListReady);
-}
-
-void CrossPromoStoreManager::ListReady() {
-    CrossPromoInfoLoader::OnRawDataRetrieved.Remove(this, &CrossPromoStoreManager::ListReady);
-    StartCoroutine(Grid());
 }
 
 engine::Routine CrossPromoStoreManager::Grid() {
@@ -201,7 +184,7 @@ void CrossPromoStoreManager::ClickBackButton() {
 }
 
 void CrossPromoStoreManager::OnDestroy() {
-    CrossPromoInfoLoader::OnRawDataRetrieved.Remove(this, &CrossPromoStoreManager::ListReady);
+    CrossPromoInfoLoader::OnRawDataRetrieved.RemoveAll(this);
 }
 
 }  // namespace Quenzibo::CrossPromo

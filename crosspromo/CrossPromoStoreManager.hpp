@@ -51,8 +51,6 @@ class CrossPromoStoreManager : public engine::Component {
     void LayoutCanvas();
     void LayoutGrid();
     engine::Routine Relayout();
-    engine::Routine WaitForLoader();
-    void ListReady();
     engine::Routine Grid();
     void LoadBanner(engine::GameObject* banner);
 
