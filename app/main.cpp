@@ -94,6 +94,7 @@ ScriptPlayer::Actions ScriptActions() {
             },
         .eventsSinceStart = [eventsAtStart] { return EventNames(eventsAtStart); },
         .objectActive = [](const std::string& name) { return engine::GameObject::Find(name) != nullptr; },
+        .openedUrls = [] { return engine::Application::openedUrls(); },
     };
 }
 
