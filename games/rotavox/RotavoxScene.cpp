@@ -197,18 +197,19 @@ Rotavox_Wheel* BuildWheel(GameObject* canvas, std::vector<Rotavox_WheelItemPtr> 
 
 // A lever beside the wheel: its arm points up and to the right at rest and is pulled down to spin.
 Rotavox_Handle* BuildLever(GameObject* canvas, Rotavox_Wheel* wheel) {
+    constexpr float kStick = 150;
     GameObject* go = CreateUIObjectAt("Lever", canvas, {1, 0.5f}, {240, 320});
-    RectTransform::Of(go)->setAnchoredPosition({-150, -60});
+    RectTransform::Of(go)->setAnchoredPosition({-130, 40});
     Picture(go, "", Color::White().WithAlpha(0))->raycastTarget = true;
     GameObject* arm = CreateUIObjectAt("Arm", go, {0.3f, 0.3f}, {10, 10});
-    GameObject* stick = CreateUIObjectAt("Stick", arm, {0.5f, 0.5f}, {190, 30});
+    GameObject* stick = CreateUIObjectAt("Stick", arm, {0.5f, 0.5f}, {kStick, 30});
     RectTransform::Of(stick)->setPivot({0, 0.5f});
     RectTransform::Of(stick)->setLocalEulerZ(45);
     Picture(stick, "Rotavox_Stick");
     GameObject* knob = CreateUIObjectAt("Knob", arm, {0.5f, 0.5f}, {110, 110});
-    RectTransform::Of(knob)->setAnchoredPosition({190 * 0.7071f, 190 * 0.7071f});
+    RectTransform::Of(knob)->setAnchoredPosition({kStick * 0.7071f, kStick * 0.7071f});
     Picture(knob, "Rotavox_Knob");
-    GameObject* base = CreateUIObjectAt("Base", go, {0.3f, 0.3f}, {150, 110});
+    GameObject* base = CreateUIObjectAt("Base", go, {0.3f, 0.3f}, {130, 90});
     Picture(base, "Rotavox_Base");
     auto* lever = go->AddComponent<Rotavox_Handle>();
     lever->_wheel = wheel;
@@ -289,16 +290,13 @@ void BuildRotavoxScene() {
     ParticleSystem* confetti =
         BuildBurstParticles(musicLayer, "MusicConfetti", {0.5f, 1},
                             {.sprites = {"particle_note", "particle_notes", "star_gold", "heart_pink"},
-                             .count = 0,
                              .duration = 2,
                              .lifetime = {3, 4},
                              .speed = {60, 160},
                              .size = {40, 70},
                              .gravity = 8,
-                             .coneAngle = 80});
-    confetti->main.looping = true;
-    confetti->emission.rateOverTime = 6;
-    confetti->emission.bursts.clear();
+                             .coneAngle = 80,
+                             .streamRate = 6});
 
     Text* name = NameLabel(canvas);
     auto* nameShow = name->gameObject()->AddComponent<ScaleTweenAnimations>();

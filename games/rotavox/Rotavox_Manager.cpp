@@ -60,26 +60,25 @@ void Rotavox_Manager::PlayOnWheelSectionCenteredParticles() {
 }
 
 void Rotavox_Manager::StartMusicMode() {
-    if (_musicModeCanvasGroupTween) _musicModeCanvasGroupTween->Kill();
-    IsInMusicMode = true;
-    _musicModeCanvasGroupTween = MusicalLearning::FadePatternLayer(_musicModeCanvasGroup.get(), 1);
-    if (_musicModeConfettiParticles) _musicModeConfettiParticles->Play();
-    if (_wheel) _wheel->MakeOutlineVariantColor();
-    if (GameSounds) GameSounds->PlaySong();
-    for (auto& character : _characters)
-        if (character) character->Show();
+    SetMusicMode(true);
 }
 
 // Also when the music section only passed the window during a spin and the mode was not on.
 void Rotavox_Manager::StopMusicMode() {
+    SetMusicMode(false);
+}
+
+// The song, the layer with its dancers and confetti, and the rim's colour, on or off together.
+void Rotavox_Manager::SetMusicMode(bool on) {
     if (_musicModeCanvasGroupTween) _musicModeCanvasGroupTween->Kill();
-    IsInMusicMode = false;
-    _musicModeCanvasGroupTween = MusicalLearning::FadePatternLayer(_musicModeCanvasGroup.get(), 0);
-    if (_musicModeConfettiParticles) _musicModeConfettiParticles->Stop();
-    if (_wheel) _wheel->MakeOutlineDefaultColor();
-    if (GameSounds) GameSounds->ContinueJukeboxMusic();
+    IsInMusicMode = on;
+    _musicModeCanvasGroupTween = MusicalLearning::FadePatternLayer(_musicModeCanvasGroup.get(), on ? 1 : 0);
+    if (_musicModeConfettiParticles)
+        on ? _musicModeConfettiParticles->Play() : _musicModeConfettiParticles->Stop();
+    if (_wheel) on ? _wheel->MakeOutlineVariantColor() : _wheel->MakeOutlineDefaultColor();
+    if (GameSounds) on ? GameSounds->PlaySong() : GameSounds->ContinueJukeboxMusic();
     for (auto& character : _characters)
-        if (character) character->Hide();
+        if (character) on ? character->Show() : character->Hide();
 }
 
 bool Rotavox_Manager::StartQuizMode() {

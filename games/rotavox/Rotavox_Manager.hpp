@@ -75,6 +75,7 @@ class Rotavox_Manager : public TumblewickBaseGame {
     engine::Routine FindTheAnimalRoutine(bool tutorial, bool reminding);
     engine::Routine IncorrectVoiceAfterAnimalAudiosRoutine();
     engine::Routine TutorialRoutine();
+    void SetMusicMode(bool on);
     void Stop(engine::Coroutine& routine);
     void ShowHand(engine::Vec3 position, TutorialHand::TutorialHandVisual visual);
     void HideHand();
