@@ -100,6 +100,22 @@ CrossPromoInfoLoader* CrossPromoInfoLoader::FindOrCreate() {
     return Instance();
 }
 
+engine::Routine CrossPromoInfoLoader::WhenListReady(const engine::Object* owner,
+                                                    std::function<void()> ready) {
+    if (!Instance()) {
+        FindOrCreate();
+        co_await engine::WaitForEndOfFrame();
+    }
+    if (Instance() && Instance()->IsRawDataRetrieved()) {
+        ready();
+        co_return;
+    }
+    OnRawDataRetrieved.Add(owner, [owner, ready] {
+        OnRawDataRetrieved.RemoveAll(owner);
+        ready();
+    });
+}
+
 void CrossPromoInfoLoader::Awake() {
     if (Instance() && Instance() != this) {
         gameObject()->SetActive(false);
