@@ -214,7 +214,9 @@ void CrossPromoInfoLoader::GoToStoreScene(int featuredIndex, const std::string& 
     m_featuredIndex = featuredIndex;
     m_storeThrough = clickedBannerGame.empty() ? CrossPromo::StoreThrough::StoreButton
                                                : CrossPromo::StoreThrough::BannerGame;
-    engine::SceneManager::LoadScene(Utilities::_DefaultCrossPromoStoreSceneName);
+    // Straight through the engine: no loading scene, no cover, no interstitial. Asynchronous, so the
+    // tapped button is not destroyed while its click runs.
+    engine::SceneManager::LoadSceneAsync(Utilities::_DefaultCrossPromoStoreSceneName);
 }
 
 }  // namespace Quenzibo::CrossPromo

@@ -57,7 +57,7 @@ void CrossPromoStoreButton::ClickOfferwallButton() {
     if (auto* loader = CrossPromoInfoLoader::Instance())
         loader->GoToStoreScene(-1, "");
     else
-        engine::SceneManager::LoadScene(Utilities::_DefaultCrossPromoStoreSceneName);
+        engine::SceneManager::LoadSceneAsync(Utilities::_DefaultCrossPromoStoreSceneName);
 }
 
 }  // namespace Quenzibo::CrossPromo

@@ -11,11 +11,13 @@
 #include "engine/core/Resources.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "services/analytics/EventManager.hpp"
+#include "services/popups/PopupManager.hpp"
 
 namespace Quenzibo::CrossPromo {
 namespace {
@@ -180,7 +182,15 @@ void CrossPromoStoreManager::ClickBackButton() {
     if (loader && loader->OrientationChanged()) engine::Screen::SetOrientation(loader->BaseOrientation());
     std::string back = engine::Prefs::GetString(Utilities::_PP_backSceneKey, "");
     if (back.empty() || engine::SceneManager::BuildIndexOf(back) < 0) back = m_fallbackBackScene;
-    engine::SceneManager::LoadScene(back);
+    engine::SceneManager::LoadSceneAsync(back);
+}
+
+// The back key does what the back button does. The flag is taken a frame before it is used, so the
+// press that closes the gate does not also leave the store.
+void CrossPromoStoreManager::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && m_noPopupLastFrame) ClickBackButton();
+    auto* popups = PopupManager::Instance();
+    m_noPopupLastFrame = !popups || popups->openPopupCount() == 0;
 }
 
 void CrossPromoStoreManager::OnDestroy() {

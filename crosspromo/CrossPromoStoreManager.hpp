@@ -1,8 +1,8 @@
 // The store scene's controller: lays out the header (back button, label logo) and the scrolling body,
 // then fills the body with the featured banner and rows of three game tiles from the promoted-games
 // list. The more-games button opens the maker's store page and the tiles their games' pages, each only
-// after the scene's own parental gate; the back button returns to the scene the "More Games" button
-// recorded.
+// after the scene's own parental gate; the back button (and the back key) returns to the scene the
+// "More Games" button recorded.
 #pragma once
 #include <string>
 #include <vector>
@@ -45,6 +45,7 @@ class CrossPromoStoreManager : public engine::Component {
     LanguageCode Language() const { return m_language; }
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
@@ -59,6 +60,7 @@ class CrossPromoStoreManager : public engine::Component {
     engine::Vec2 m_cellSize, m_featuredSize;
     float m_gameBoxSpacing = 0;
     LanguageCode m_language = LanguageCode::EN;
+    bool m_noPopupLastFrame = false;
 };
 
 }  // namespace Quenzibo::CrossPromo

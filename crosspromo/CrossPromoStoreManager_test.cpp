@@ -159,6 +159,21 @@ TEST_F(StoreTest, MoreGamesOpensTheMakersPageAfterTheGateAndSendsWhereTheStoreWa
     EXPECT_EQ(engine::Application::openedUrls()[0], "https://play.example/store/apps/dev?id=42");
 }
 
+TEST_F(StoreTest, TheBackKeyClosesTheGateFirstAndThenLeadsBack) {
+    engine::SceneManager::SetBuildList({{"MainMenu", [] {}}});
+    Enter(Games(2), -1, "");
+    ASSERT_TRUE(h.Tap("MoreGamesButton"));
+    h.Step();
+    h.PressBack();
+    h.StepSeconds(0.5f);
+    EXPECT_FALSE(gate.gate->popup()->isOpen());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), Utilities::_DefaultCrossPromoStoreSceneName);
+    h.PressBack();
+    h.StepSeconds(0.5f);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainMenu");  // nothing recorded: the fallback
+    EXPECT_TRUE(engine::Application::openedUrls().empty());
+}
+
 TEST_F(StoreTest, BackLeadsToTheRecordedSceneAndRestoresTheStartingOrientation) {
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
     engine::SceneManager::SetBuildList({{"MainMenu", [] {}}, {"Elsewhere", [] {}}});

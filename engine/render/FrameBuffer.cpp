@@ -176,6 +176,7 @@ void FrameBuffer::BlitRotated(const PixelImage& picture, IntRect src, Rect dst, 
     if (src.Empty() || dst.width <= 0 || dst.height <= 0) return;
     Tint t(tint);
     if (t.Invisible()) return;
+    const bool identity = t.Identity();
     // Each screen pixel is mapped back by the inverse of the turn RotatedArea makes.
     float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
     IntRect whole = RotatedArea(dst, degrees, pivot), area = whole.Intersect(clip_);
@@ -202,7 +203,9 @@ void FrameBuffer::BlitRotated(const PixelImage& picture, IntRect src, Rect dst, 
         for (int x = area.x; x < area.xMax(); ++x, u += du, v += dv) {
             if (u < minU || u > maxU || v < minV || v > maxV) continue;
             std::uint32_t p = Sample(picture, src, u >> 8, v >> 8);
-            if (p) out[x] = Over(t.Apply(p), out[x]);
+            if (!p) continue;
+            if (!identity) p = t.Apply(p);
+            out[x] = p >> 24 == 255 ? p : Over(p, out[x]);  // opaque covers, as Over would
         }
     }
 }
