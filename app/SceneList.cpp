@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/AppTemplates.hpp"
+#include "games/airplane/AirplaneModule.hpp"
 #include "games/doodlepad/DoodlePadModule.hpp"
 #include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
@@ -19,11 +20,9 @@ namespace Tumblewick::App {
 
 const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
-        Games::ShapeSorter::ShapeSorterModule(),
-        Games::DoodlePad::DoodlePadModule(),
-        Games::MemoryAnimals::MemoryAnimalsModule(),
-        Games::Market::MarketModule(),
-        Games::Xylophone::XylophoneModule(),
+        Games::ShapeSorter::ShapeSorterModule(),     Games::DoodlePad::DoodlePadModule(),
+        Games::MemoryAnimals::MemoryAnimalsModule(), Games::Market::MarketModule(),
+        Games::Xylophone::XylophoneModule(),         Games::Airplane::AirplaneModule(),
     };
     return games;
 }
