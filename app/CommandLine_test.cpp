@@ -52,10 +52,10 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
         "# a tour\nwait 1.5\r\ntap ShapeSorter_button\ntap 100 200\n\ndrag 1 2 3 4 0.5\nkey back\n"
         "screenshot out.png\nquit\ndrag Piece_Star  Hole_Star 0.5\nexpect scene Main Menu \nexpect event "
         "start_game\n"
-        "expect object Hole_Star\n",
+        "expect object Hole_Star\nhold Tool_Treat 2.5\nsweep Animal 4\n",
         error);
     ASSERT_TRUE(c) << error;
-    ASSERT_EQ(c->size(), 11u);
+    ASSERT_EQ(c->size(), 13u);
     using K = ScriptCommand::Kind;
     EXPECT_EQ((*c)[0].kind, K::Wait);
     EXPECT_FLOAT_EQ((*c)[0].seconds, 1.5f);
@@ -78,12 +78,20 @@ TEST(PlayScript, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ((*c)[9].kind, K::ExpectEvent);
     EXPECT_EQ((*c)[10].kind, K::ExpectObject);
     EXPECT_EQ((*c)[10].line, 13);
+    EXPECT_EQ((*c)[11].kind, K::Hold);
+    EXPECT_EQ((*c)[11].text, "Tool_Treat");
+    EXPECT_FLOAT_EQ((*c)[11].seconds, 2.5f);
+    EXPECT_EQ((*c)[12].kind, K::Sweep);
+    EXPECT_EQ((*c)[12].text, "Animal");
+    EXPECT_FLOAT_EQ((*c)[12].seconds, 4.0f);
 }
 
 TEST(PlayScript, NamesTheBadLine) {
-    for (const char* text : {"wait\n", "wait -1\n", "tap\n", "drag 1 2 3\n", "key home\n", "jump\n",
-                             "screenshot\n", "quit now\n", "drag A B\n", "drag A B C\n", "drag A B 1 2\n",
-                             "drag 1 B 2\n", "expect\n", "expect scene\n", "expect weather sunny\n"}) {
+    for (const char* text :
+         {"wait\n",         "wait -1\n",    "tap\n",       "drag 1 2 3\n",   "key home\n",
+          "jump\n",         "screenshot\n", "quit now\n",  "drag A B\n",     "drag A B C\n",
+          "drag A B 1 2\n", "drag 1 B 2\n", "expect\n",    "expect scene\n", "expect weather sunny\n",
+          "hold\n",         "hold A\n",     "hold A -1\n", "sweep A 1 2\n",  "sweep 3\n"}) {
         std::string error;
         EXPECT_FALSE(ParsePlayScript(std::string("wait 1\n") + text, error)) << text;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;

@@ -91,6 +91,14 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& tex
             } else {
                 return bad("drag needs X1 Y1 X2 Y2 SECONDS or NAME NAME SECONDS [DX DY]");
             }
+        } else if (verb == "hold" || verb == "sweep") {
+            std::string name, rest;
+            float seconds = 0;
+            if (!(in >> name >> seconds) || seconds < 0 || (in >> rest))
+                return bad(verb == "hold" ? "hold needs NAME SECONDS" : "sweep needs NAME SECONDS");
+            c.kind = verb == "hold" ? ScriptCommand::Kind::Hold : ScriptCommand::Kind::Sweep;
+            c.text = name;
+            c.seconds = seconds;
         } else if (verb == "key") {
             std::string key, rest;
             if (!(in >> key) || key != "back" || (in >> rest)) return bad("only 'key back' is known");

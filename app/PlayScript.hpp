@@ -1,6 +1,7 @@
 // The --play script: one input line per command, run against the live app frame by frame.
 //   wait SECONDS | tap NAME | tap X Y | drag X1 Y1 X2 Y2 SECONDS | drag NAME NAME SECONDS [DX DY] | key back
-//   | screenshot FILE.png | quit | expect scene NAME | expect event NAME | expect object NAME
+//   | hold NAME SECONDS | sweep NAME SECONDS | screenshot FILE.png | quit | expect scene NAME
+//   | expect event NAME | expect object NAME
 #pragma once
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ struct ScriptCommand {
         TapPoint,
         Drag,
         DragNames,
+        Hold,
+        Sweep,
         KeyBack,
         Screenshot,
         Quit,
@@ -25,6 +28,8 @@ struct ScriptCommand {
         ExpectObject
     };
     Kind kind = Kind::Quit;
+    // A hold or a sweep goes on with a finger that the drag, hold or sweep before it left down.
+    bool ContinuesHeldFinger() const { return kind == Kind::Hold || kind == Kind::Sweep; }
     float seconds = 0;
     std::string text;       // object, scene or event name, or file
     std::string toName;     // where a drag by names ends

@@ -1,6 +1,7 @@
 #include "app/ScriptPlayer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -13,8 +14,23 @@ using engine::Vec2;
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Actions actions)
     : commands_(std::move(commands)), actions_(std::move(actions)) {}
 
+namespace {
+// Strokes across the area while a sweep goes down it and back up: about a sixth of its height apart,
+// close enough that a tool carried by the finger passes near every point.
+constexpr float kSweepStrokes = 12;
+constexpr float kSweepInset = 0.1f;
+
+// 0 → 1 → 0 → 1 ... as u grows by 1 a stroke.
+float Triangle(float u) {
+    float f = std::fmod(u, 2.0f);
+    return f <= 1 ? f : 2 - f;
+}
+}  // namespace
+
 bool ScriptPlayer::Tick() {
     float now = Time::realtimeSinceStartup();
+    float length = until_ - startedAt_;
+    float t = length <= 0 ? 1.0f : std::min(1.0f, (now - startedAt_) / length);
     switch (phase_) {
         case Phase::Waiting:
             if (now < until_) return true;
@@ -23,14 +39,24 @@ bool ScriptPlayer::Tick() {
             actions_.pointer(from_, false);
             phase_ = Phase::Idle;
             return true;
-        case Phase::Dragging: {
-            float length = until_ - startedAt_;
-            float t = length <= 0 ? 1.0f : std::min(1.0f, (now - startedAt_) / length);
-            Vec2 at = Vec2::LerpUnclamped(from_, to_, t);
-            actions_.pointer(at, t < 1);
-            if (t < 1) return true;
+        case Phase::Dragging:
+            if (t < 1) {
+                actions_.pointer(Vec2::LerpUnclamped(from_, to_, t), true);
+                return true;
+            }
+            actions_.pointer(to_, NextContinuesHeldFinger());
             break;
-        }
+        case Phase::Holding:
+            if (now < until_) return true;
+            actions_.pointer(from_, NextContinuesHeldFinger());
+            break;
+        case Phase::Sweeping:
+            if (t < 1) {
+                actions_.pointer(SweepPoint(t), true);
+                return true;
+            }
+            actions_.pointer(SweepPoint(1), NextContinuesHeldFinger());
+            break;
         case Phase::Idle:
             break;
     }
@@ -54,27 +80,37 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
             until_ = now + c.seconds;
             return true;
         case ScriptCommand::Kind::TapName: {
-            auto centre = actions_.centreOf(c.text);
-            if (!centre) return fail("no active object named '" + c.text + "' to tap");
-            from_ = *centre;
-            actions_.pointer(from_, true);
-            phase_ = Phase::TapRelease;
+            auto area = actions_.areaOf(c.text);
+            if (!area) return fail("no active object named '" + c.text + "' to tap");
+            StartMove(Phase::TapRelease, area->center(), 0);
             return true;
         }
         case ScriptCommand::Kind::TapPoint:
-            from_ = c.from;
-            actions_.pointer(from_, true);
-            phase_ = Phase::TapRelease;
+            StartMove(Phase::TapRelease, c.from, 0);
             return true;
         case ScriptCommand::Kind::Drag:
-            StartDrag(c.from, c.to, c.seconds);
+            to_ = c.to;
+            StartMove(Phase::Dragging, c.from, c.seconds);
             return true;
         case ScriptCommand::Kind::DragNames: {
-            auto from = actions_.centreOf(c.text), to = actions_.centreOf(c.toName);
+            auto from = actions_.areaOf(c.text), to = actions_.areaOf(c.toName);
             if (!from || !to)
                 return fail("no active object named '" + (from ? c.toName : c.text) + "' to drag " +
                             (from ? "to" : "from"));
-            StartDrag(*from, *to + c.to, c.seconds);
+            to_ = to->center() + c.to;
+            StartMove(Phase::Dragging, from->center(), c.seconds);
+            return true;
+        }
+        case ScriptCommand::Kind::Hold:
+        case ScriptCommand::Kind::Sweep: {
+            auto area = actions_.areaOf(c.text);
+            if (!area)
+                return fail("no active object named '" + c.text + "' to " +
+                            (c.kind == ScriptCommand::Kind::Hold ? "hold" : "sweep"));
+            area_ = *area;
+            bool hold = c.kind == ScriptCommand::Kind::Hold;
+            StartMove(hold ? Phase::Holding : Phase::Sweeping, hold ? area->center() : SweepPoint(0),
+                      c.seconds);
             return true;
         }
         case ScriptCommand::Kind::ExpectScene:
@@ -95,13 +131,23 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
     return true;
 }
 
-void ScriptPlayer::StartDrag(Vec2 from, Vec2 to, float seconds) {
+// Presses at `from`, or moves a finger that is still down there.
+void ScriptPlayer::StartMove(Phase phase, Vec2 from, float seconds) {
     from_ = from;
-    to_ = to;
     startedAt_ = Time::realtimeSinceStartup();
     until_ = startedAt_ + seconds;
     actions_.pointer(from_, true);
-    phase_ = Phase::Dragging;
+    phase_ = phase;
+}
+
+Vec2 ScriptPlayer::SweepPoint(float t) const {
+    Vec2 size = area_.size() * (1 - 2 * kSweepInset);
+    Vec2 corner = area_.min() + area_.size() * kSweepInset;
+    return corner + Vec2{size.x * Triangle(t * kSweepStrokes), size.y * Triangle(t * 2)};
+}
+
+bool ScriptPlayer::NextContinuesHeldFinger() const {
+    return next_ < commands_.size() && commands_[next_].ContinuesHeldFinger();
 }
 
 bool ScriptPlayer::Expect(const ScriptCommand& c) {

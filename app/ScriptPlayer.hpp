@@ -1,6 +1,8 @@
 // Plays a --play script against the running app: one step per frame, before the frame runs.
 // Script coordinates are screen pixels from the top-left corner, as in a screenshot; `expect` lines
-// check the app between commands and stop the run when they do not hold.
+// check the app between commands and stop the run when they do not hold. A drag, hold or sweep
+// followed by a hold or sweep leaves the finger down for it, so a script can carry a tool over an object
+// and keep it there or scrub with it.
 #pragma once
 #include <functional>
 #include <optional>
@@ -14,7 +16,8 @@ namespace Tumblewick::App {
 class ScriptPlayer {
   public:
     struct Actions {
-        std::function<std::optional<engine::Vec2>(const std::string& name)> centreOf;
+        // The first active object of that name, on the screen from the top-left corner.
+        std::function<std::optional<engine::Rect>(const std::string& name)> areaOf;
         std::function<void(engine::Vec2 position, bool pressed)> pointer;
         std::function<void()> back;
         std::function<bool(const std::string& file)> screenshot;
@@ -33,10 +36,12 @@ class ScriptPlayer {
     bool expectFailed() const { return expectFailed_; }
 
   private:
-    enum class Phase { Idle, Waiting, TapRelease, Dragging };
+    enum class Phase { Idle, Waiting, TapRelease, Dragging, Holding, Sweeping };
     bool Begin(const ScriptCommand& c);
     bool Expect(const ScriptCommand& c);
-    void StartDrag(engine::Vec2 from, engine::Vec2 to, float seconds);
+    void StartMove(Phase phase, engine::Vec2 from, float seconds);
+    engine::Vec2 SweepPoint(float t) const;
+    bool NextContinuesHeldFinger() const;
 
     std::vector<ScriptCommand> commands_;
     Actions actions_;
@@ -44,6 +49,7 @@ class ScriptPlayer {
     Phase phase_ = Phase::Idle;
     float until_ = 0, startedAt_ = 0;
     engine::Vec2 from_, to_;
+    engine::Rect area_;  // what a sweep scrubs
     std::string error_;
     bool expectFailed_ = false;
 };

@@ -14,9 +14,9 @@ struct Recorder {
     std::vector<std::string> events;
     std::vector<std::string> sent = {"button_tap", "start_game"};
     ScriptPlayer::Actions actions() {
-        return {.centreOf = [](const std::string& n) -> std::optional<engine::Vec2> {
-                    if (n == "Button") return engine::Vec2{10, 20};
-                    if (n == "Hole") return engine::Vec2{110, 20};
+        return {.areaOf = [](const std::string& n) -> std::optional<engine::Rect> {
+                    if (n == "Button") return engine::Rect{0, 10, 20, 20};
+                    if (n == "Hole") return engine::Rect{60, -30, 100, 100};
                     return std::nullopt;
                 },
                 .pointer =
@@ -100,6 +100,90 @@ TEST(ScriptPlayer, DragsByNamesFromCentreToCentre) {
     EXPECT_FALSE(missing.Tick());
     EXPECT_FALSE(missing.expectFailed());
     EXPECT_EQ(missing.error(), "line 1: no active object named 'Nowhere' to drag to");
+}
+
+namespace {
+struct Press {
+    bool down;
+    int x, y;
+};
+std::vector<Press> Presses(const std::vector<std::string>& events) {
+    std::vector<Press> out;
+    for (const std::string& e : events) {
+        bool down = e.rfind("down ", 0) == 0;
+        if (!down && e.rfind("up ", 0) != 0) continue;
+        std::string at = e.substr(down ? 5 : 3);
+        out.push_back({down, std::stoi(at), std::stoi(at.substr(at.find(',') + 1))});
+    }
+    return out;
+}
+}  // namespace
+
+TEST(ScriptPlayer, AHoldPressesOnTheCentreAndKeepsStillUntilItsTimeIsUp) {
+    engine::test::Harness h;
+    Recorder r;
+    std::string error;
+    ScriptPlayer player(*ParsePlayScript("hold Hole 0.5\nkey back\n", error), r.actions());
+    Play(player, h, 20);  // 20 frames: a third of a second
+    EXPECT_EQ(r.events, std::vector<std::string>{"down 110,20"}) << "still held, and still";
+    Play(player, h, 40);
+    EXPECT_EQ(r.events, (std::vector<std::string>{"down 110,20", "up 110,20", "back"}));
+
+    ScriptPlayer missing(*ParsePlayScript("sweep Nowhere 1\n", error), r.actions());
+    EXPECT_FALSE(missing.Tick());
+    EXPECT_EQ(missing.error(), "line 1: no active object named 'Nowhere' to sweep");
+}
+
+// A sweep scrubs back and forth over the object's area, a tenth in from each side, down it and back up.
+TEST(ScriptPlayer, ASweepScrubsBackAndForthOverTheWholeArea) {
+    engine::test::Harness h;
+    Recorder r;
+    std::string error;
+    ScriptPlayer player(*ParsePlayScript("sweep Hole 2\n", error), r.actions());
+    Play(player, h, 200);
+    ASSERT_TRUE(player.finished());
+    std::vector<Press> presses = Presses(r.events);
+    ASSERT_GE(presses.size(), 100u);
+    int minX = 1000, maxX = -1000, minY = 1000, maxY = -1000, turns = 0, lastDx = 0;
+    for (std::size_t i = 0; i + 1 < presses.size(); ++i) {
+        const Press& p = presses[i];
+        ASSERT_TRUE(p.down) << "lifted at " << i;
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        int dx = presses[i + 1].x - p.x;
+        if (dx != 0 && lastDx != 0 && (dx > 0) != (lastDx > 0)) ++turns;
+        if (dx != 0) lastDx = dx;
+    }
+    EXPECT_FALSE(presses.back().down);
+    EXPECT_GE(minX, 69);
+    EXPECT_LE(maxX, 150);
+    EXPECT_GE(maxX - minX, 75);
+    EXPECT_GE(minY, -21);
+    EXPECT_LE(maxY, 60);
+    EXPECT_GE(maxY - minY, 75);
+    EXPECT_GE(turns, 10);
+}
+
+// A tool carried over an object stays in the hand: the drag leaves the finger down for the sweep, and the
+// finger lifts only at the end of the hold that follows.
+TEST(ScriptPlayer, ADragFollowedByASweepAndAHoldKeepsTheFingerDownThroughout) {
+    engine::test::Harness h;
+    Recorder r;
+    std::string error;
+    ScriptPlayer player(
+        *ParsePlayScript("drag Button Hole 0.25\nsweep Hole 1\nhold Button 0.25\ntap Hole\n", error),
+        r.actions());
+    Play(player, h, 200);
+    ASSERT_TRUE(player.finished());
+    std::vector<Press> presses = Presses(r.events);
+    ASSERT_GE(presses.size(), 60u);
+    std::size_t lifts = 0;
+    for (std::size_t i = 0; i < presses.size(); ++i) lifts += !presses[i].down;
+    EXPECT_EQ(lifts, 2u) << "once after the hold, once for the tap";
+    const Press& afterHold = presses[presses.size() - 3];
+    EXPECT_FALSE(afterHold.down);
+    EXPECT_EQ(afterHold.x, 10);
+    EXPECT_EQ(afterHold.y, 20);
 }
 
 TEST(ScriptPlayer, ExpectsThatHoldLetTheScriptGoOn) {

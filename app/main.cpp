@@ -66,11 +66,7 @@ ScriptPlayer::Actions ScriptActions() {
             .value_or("")
             .size();
     return {
-        .centreOf = [](const std::string& name) -> std::optional<engine::Vec2> {
-            auto r = ScreenRectTopLeft(engine::GameObject::Find(name));
-            if (!r) return std::nullopt;
-            return r->center();
-        },
+        .areaOf = [](const std::string& name) { return ScreenRectTopLeft(engine::GameObject::Find(name)); },
         .pointer =
             [pressed = std::make_shared<bool>(false)](engine::Vec2 at, bool down) {
                 using engine::Input;

@@ -97,6 +97,8 @@ Texture2D Shape::Paint() const {
     if (kind == Kind::Triangle) polygon = {{w / 2, margin}, {w - margin, h - margin}, {margin, h - margin}};
     if (kind == Kind::Star) polygon = StarPoints(centre, shortSide / 2 - margin);
     if (kind == Kind::Heart) polygon = HeartPoints(w, h, 1.5f);
+    if (kind == Kind::Polygon)
+        for (Vec2 f : points) polygon.push_back({f.x * w, f.y * h});
 
     auto distance = [&](Vec2 p) -> float {
         switch (kind) {
@@ -111,6 +113,8 @@ Texture2D Shape::Paint() const {
                 return PolygonDistance(p, polygon) - round;
             case Kind::Heart:
                 return PolygonDistance(p, polygon);
+            case Kind::Polygon:
+                return polygon.size() < 3 ? 1 : PolygonDistance(p, polygon);
             case Kind::Cross: {
                 float m = crossThickness / 2 + 1.5f;
                 return std::min(SegmentDistance(p, {m, m}, {w - m, h - m}),

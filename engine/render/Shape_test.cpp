@@ -74,3 +74,23 @@ TEST(Shape, OutlineAndGradientUseTheSecondColour) {
     EXPECT_NEAR(g.GetPixel32(4, 50).r, 127, 3);
     EXPECT_TRUE(sky.Slice().IsZero()) << "square corners need no slicing";
 }
+
+// An L of three squares: its corners are fractions of the picture from the top-left, and the notch of
+// the concave outline stays empty.
+TEST(Shape, APolygonFillsItsOutlineFromTheTopLeft) {
+    Shape shape{.kind = Shape::Kind::Polygon, .color = Color::Hex(0x34C759), .width = 100, .height = 100};
+    shape.points = {{0, 0}, {0.5f, 0}, {0.5f, 0.5f}, {1, 0.5f}, {1, 1}, {0, 1}};
+    Texture2D t = shape.Paint();
+    EXPECT_EQ(t.GetPixel32(25, 25).a, 255) << "upper left arm";
+    EXPECT_EQ(t.GetPixel32(75, 75).a, 255) << "lower right arm";
+    EXPECT_EQ(t.GetPixel32(75, 25).a, 0) << "the notch";
+
+    shape.points = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+    Texture2D diamond = shape.Paint();
+    EXPECT_EQ(diamond.GetPixel32(50, 50).a, 255);
+    EXPECT_EQ(diamond.GetPixel32(5, 5).a, 0);
+    EXPECT_GT(PartlyCovered(diamond), 10) << "slanted edges are antialiased";
+
+    shape.points = {{0, 0}, {1, 1}};
+    EXPECT_EQ(shape.Paint().GetPixel32(50, 50).a, 0) << "two points outline nothing";
+}
