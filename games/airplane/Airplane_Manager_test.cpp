@@ -277,8 +277,10 @@ TEST_F(AirplaneGameTest, AWrongBalloonIsDescribedAndARightOneStopsTheDescription
     gestor()._probabilityOfCorrectBalloonPercentage = 0;
     Airplane_Balloon* first = FreshBalloon();
     Airplane_Balloon* second = FreshBalloon();
+    gestor().InitializeBalloon(first, true);  // a right one starts the count of wrong ones again
     gestor().InitializeBalloon(first, false);
     gestor().InitializeBalloon(second, false);
+    ASSERT_FALSE(first->IsCorrectObjective() || second->IsCorrectObjective());
     ASSERT_NE(first->ObjectiveAudioKey(), game->GetCorrectColor().LocalizationKey);
 
     first->Pop();
