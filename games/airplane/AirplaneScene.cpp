@@ -144,7 +144,9 @@ GameObject* BuildBalloon(GameObject* parent) {
     // What a script reads: the markers cover the balloon and draw nothing.
     balloon->_objectiveMarker = Placed("Objective", root, {0.5f, 0.5f}, {0, 20}, {150, 170});
     balloon->_correctnessMarker = Placed("WrongBalloon", root, {0.5f, 0.5f}, {0, 20}, {150, 170});
-    balloon->_speedRange = {90, 120};
+    // Nearly one speed: balloons keep the spacing they were spawned with (200 px at least), so a finger
+    // put on one balloon never touches its neighbours.
+    balloon->_speedRange = {100, 103};
     balloon->_correctPopAudioClip = "Airplane_PopRight";
     balloon->_incorrectPopAudioClip = "Airplane_PopWrong";
     balloon->_coloredParticles = BuildBurstParticles(root, "PopBits", {0.5f, 0.6f},
@@ -233,13 +235,13 @@ Airplane_BalloonGestor* BuildBalloons(GameObject* sky) {
         gestor->_balloonPool.push_back(balloon->GetComponent<Airplane_Balloon>());
     }
     // Slow enough, and often enough right, that a right balloon is always in the sky during play: four
-    // spawns at most between two right ones (12 s) against 12.6 s to cross the screen.
+    // spawns at most between two right ones (12 s) against 14.7 s to cross the screen.
     gestor->_timeBetweenBalloonsRange = {2.0f, 3.0f};
     gestor->_probabilityOfCorrectBalloonPercentage = 45;
     gestor->_maxConsecutiveIncorrectBalloons = 3;
     // Off the right edge, over the height below the panel and above the floor of the screen.
     gestor->_spawnZoneRect =
-        RectTransform::Of(Placed("BalloonSpawnZone", sky, {1, 0.5f}, {110, -40}, {10, 380}));
+        RectTransform::Of(Placed("BalloonSpawnZone", sky, {1, 0.5f}, {110, -60}, {10, 360}));
     gestor->_defaultSpriteObjectiveColor =
         std::make_shared<Airplane_Color>(Airplane_Color{Color::White(), ""});
     gestor->_balloonKiller = Placed("BalloonKiller", sky, {0, 0.5f}, {-120, 0}, {10, 10});
@@ -403,8 +405,8 @@ void BuildAirplaneScene() {
     game->Locutions = locutions;
     game->_timeToSayColorWhenNeeded = 0.4f;
     game->_tapAirplaneTutorialVoiceKeys = {"Airplane_TouchThePlane", "Airplane_HoldThePlane"};
-    // A reminder after a quiet spell or a few wrong balloons in a row shows the way again.
-    game->_timeWithoutInteractionToRemindTutorial = 45;
+    // The demonstration comes back every ninety seconds and after three wrong balloons in a row.
+    game->_timeWithoutInteractionToRemindTutorial = 90;
     game->_incorrectInputsToRemindTutorial = 3;
 }
 

@@ -315,6 +315,24 @@ TEST_F(AirplaneGameTest, AWrongBalloonIsDescribedAndARightOneStopsTheDescription
     EXPECT_FALSE(locutions().PlayingWrongBalloonVoiceSound);
 }
 
+// A line whose clip is missing in the language is silent and holds nothing: the description goes
+// straight on to the balloon's own name.
+TEST_F(AirplaneGameTest, AMissingClipHoldsNothing) {
+    Build(false);
+    PickCategory("Letters");
+    WaitForRound();
+    h.StepSeconds(4);
+    locutions()._thisBalloonHasAVoiceKey = "Airplane_NoSuchClip";
+    gestor()._probabilityOfCorrectBalloonPercentage = 0;
+    Airplane_Balloon* wrong = FreshBalloon();
+    gestor().InitializeBalloon(wrong, true);
+    gestor().InitializeBalloon(wrong, false);
+    ASSERT_FALSE(wrong->IsCorrectObjective());
+    wrong->Pop();
+    EXPECT_EQ(Saying(), wrong->ObjectiveAudioKey()) << "no silent wait before the balloon's letter";
+    ASSERT_TRUE(h.StepUntil([&] { return !locutions().PlayingWrongBalloonVoiceSound; }, 10));
+}
+
 // The delayed despawn of a faded balloon and the delayed colour line of a picture die with their
 // owners, and a faded balloon taken again from the pool keeps nothing of its earlier life.
 TEST_F(AirplaneGameTest, DelayedCallsDieWithTheirOwners) {
