@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/Prefs.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/testing/Harness.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "games/airplane/AirplaneScene.hpp"
@@ -30,6 +31,7 @@ struct AirplaneGameTest : ::testing::Test {
     Airplane_Manager* game = nullptr;
 
     void Build(bool firstPlay) {
+        engine::Random::Seed(7);
         engine::Screen::SetSize(1280, 720);
         if (!firstPlay) engine::Prefs::SetInt("AIRPLANE_TUTORIAL_COMPLETED", 1);
         h.BuildScene([] {
@@ -273,7 +275,8 @@ TEST_F(AirplaneGameTest, AWrongBalloonIsDescribedAndARightOneStopsTheDescription
     Build(false);
     PickCategory("Colors");
     WaitForRound();
-    h.StepSeconds(4);  // the objective has been said
+    h.StepSeconds(4);                 // the objective has been said
+    gestor().StopSpawningBalloons();  // only the balloons of the test
     gestor()._probabilityOfCorrectBalloonPercentage = 0;
     Airplane_Balloon* first = FreshBalloon();
     Airplane_Balloon* second = FreshBalloon();
@@ -302,6 +305,7 @@ TEST_F(AirplaneGameTest, AWrongBalloonIsDescribedAndARightOneStopsTheDescription
 
     // A right balloon caught during a description cuts it off and names the objective.
     Airplane_Balloon* third = FreshBalloon();
+    gestor().InitializeBalloon(third, true);
     gestor().InitializeBalloon(third, false);
     third->Pop();
     h.StepSeconds(0.3f);
