@@ -30,13 +30,13 @@ const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
         Games::DoodlePad::DoodlePadModule(),
+        Games::Airplane::AirplaneModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(),
         Games::Market::MarketModule(),
         Games::Xylophone::XylophoneModule(),
         Games::Smartphone::SmartphoneModule(),
         Games::MusicalLearning::MusicalLearningModule(),
         Games::Rotavox::RotavoxModule(),
-        Games::Airplane::AirplaneModule(),
     };
     // clang-format on
     return games;
