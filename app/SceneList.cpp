@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/AppTemplates.hpp"
+#include "games/animalcare/AnimalCareModule.hpp"
 #include "games/doodlepad/DoodlePadModule.hpp"
 #include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
@@ -24,6 +25,7 @@ const std::vector<Games::GameModule>& GameModules() {
         Games::MemoryAnimals::MemoryAnimalsModule(),
         Games::Market::MarketModule(),
         Games::Xylophone::XylophoneModule(),
+        Games::AnimalCare::AnimalCareModule(),
     };
     return games;
 }
