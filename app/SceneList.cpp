@@ -8,6 +8,7 @@
 #include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
+#include "games/smartphone/SmartphoneModule.hpp"
 #include "games/xylophone/XylophoneModule.hpp"
 #include "services/scenes/LoadingSceneBuilder.hpp"
 #include "services/scenes/SceneLoader.hpp"
@@ -20,11 +21,9 @@ namespace Tumblewick::App {
 
 const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
-        Games::ShapeSorter::ShapeSorterModule(),
-        Games::DoodlePad::DoodlePadModule(),
-        Games::MemoryAnimals::MemoryAnimalsModule(),
-        Games::Market::MarketModule(),
-        Games::Xylophone::XylophoneModule(),
+        Games::ShapeSorter::ShapeSorterModule(),     Games::DoodlePad::DoodlePadModule(),
+        Games::MemoryAnimals::MemoryAnimalsModule(), Games::Market::MarketModule(),
+        Games::Xylophone::XylophoneModule(),         Games::Smartphone::SmartphoneModule(),
         Games::AnimalCare::AnimalCareModule(),
     };
     return games;

@@ -9,6 +9,7 @@ namespace {
 struct CultureState {
     std::string name = "en-US";
     std::string decimal = ".";
+    std::string time = ":";
 };
 CultureState& State() {
     static CultureState state;
@@ -27,9 +28,15 @@ bool Has(const std::string_view (&list)[N], std::string_view value) {
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
+// Languages whose cultures write the time with a point between hours and minutes.
+constexpr std::string_view kPointTimeLanguages[] = {"da", "fi"};
+
+std::string_view LanguageOf(const std::string& culture) {
+    return std::string_view(culture).substr(0, culture.find('-'));
+}
+
 std::string DecimalSeparatorOf(const std::string& culture) {
-    std::string_view language = std::string_view(culture).substr(0, culture.find('-'));
-    return Has(kCommaLanguages, language) && !Has(kPointRegions, culture) ? "," : ".";
+    return Has(kCommaLanguages, LanguageOf(culture)) && !Has(kPointRegions, culture) ? "," : ".";
 }
 }  // namespace
 
@@ -47,10 +54,15 @@ std::string CultureInfo::FromLocale(const std::string& locale) {
 void CultureInfo::SetCurrent(const std::string& nameOrLocale) {
     State().name = FromLocale(nameOrLocale);
     State().decimal = DecimalSeparatorOf(State().name);
+    State().time = Has(kPointTimeLanguages, LanguageOf(State().name)) ? "." : ":";
 }
 
 const std::string& CultureInfo::numberDecimalSeparator() {
     return State().decimal;
+}
+
+const std::string& CultureInfo::timeSeparator() {
+    return State().time;
 }
 
 void CultureInfo::Reset() {

@@ -16,6 +16,8 @@ class CultureInfo {
     static std::string FromLocale(const std::string& locale);
     // "." or "," as the current culture writes the decimal point.
     static const std::string& numberDecimalSeparator();
+    // What the current culture writes between hours and minutes: "." in Danish and Finnish, ":" elsewhere.
+    static const std::string& timeSeparator();
     static void Reset();
 };
 

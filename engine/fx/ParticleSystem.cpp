@@ -1,5 +1,6 @@
 #include "engine/fx/ParticleSystem.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
@@ -200,10 +201,18 @@ void ParticleSystem::Emit(int count) {
         p.rotation = main.startRotation.Sample() + turn;
         p.startSize = main.startSize.Sample();
         p.startColor = main.startColor.Sample(cycle01);
-        if (pickSprite) p.sprite = sprites[Random::Range(0, static_cast<int>(sprites.size()))];
+        if (pickSprite) p.sprite = sprites[SpriteFrame()];
         Shade(p);
         particles_.push_back(std::move(p));
     }
+}
+
+int ParticleSystem::SpriteFrame() const {
+    const int frames = static_cast<int>(textureSheetAnimation.sprites.size());
+    const auto& start = textureSheetAnimation.startFrame;
+    if (!start) return Random::Range(0, frames);
+    // A frame past the sheet shows its last picture rather than none.
+    return std::clamp(static_cast<int>(start->Sample()), 0, frames - 1);
 }
 
 void ParticleSystem::Shade(Particle& p) const {

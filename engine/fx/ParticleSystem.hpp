@@ -8,6 +8,7 @@
 // In this 2D engine "up" is the emitter's local +y: cones and boxes emit along it.
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -93,10 +94,12 @@ struct ParticleSizeOverLifetimeModule {
     Curve size = Curve::Constant(1);  // multiplies the start size
 };
 
-// Gives each particle a sprite picked at random from the list when it is born.
+// Gives each particle a sprite of the sheet when it is born: the frame `startFrame` picks (a constant
+// or a range of frame indices), or a random one when it is not set.
 struct ParticleTextureSheetModule {
     bool enabled = false;
     std::vector<std::shared_ptr<Sprite>> sprites;
+    std::optional<MinMaxFloat> startFrame;
 };
 
 struct Particle {
@@ -165,6 +168,7 @@ class ParticleSystem : public Component {
     void EmitBetween(float from, float to);
     void Spawn();
     void Shade(Particle& p) const;
+    int SpriteFrame() const;
     float Duration() const;
 
     std::vector<Particle> particles_;

@@ -330,10 +330,21 @@ TEST_F(Particles, EachParticleTakesASpriteFromTheList) {
         p->textureSheetAnimation.enabled = true;
         p->textureSheetAnimation.sprites = sprites;
     });
-    ps->Emit(90);
-    std::set<Sprite*> seen;
-    for (const auto& v : ps->LiveParticles()) seen.insert(v.sprite);
-    EXPECT_EQ(seen, (std::set<Sprite*>{sprites[0].get(), sprites[1].get(), sprites[2].get()}));
+    auto emitted = [&] {
+        ps->Clear();
+        ps->Emit(90);
+        std::set<Sprite*> seen;
+        for (const auto& v : ps->LiveParticles()) seen.insert(v.sprite);
+        return seen;
+    };
+    EXPECT_EQ(emitted(), (std::set<Sprite*>{sprites[0].get(), sprites[1].get(), sprites[2].get()}));
+    // A start frame picks the sheet's picture: a constant, a range, and one past the end.
+    ps->textureSheetAnimation.startFrame = MinMaxFloat(1);
+    EXPECT_EQ(emitted(), (std::set<Sprite*>{sprites[1].get()}));
+    ps->textureSheetAnimation.startFrame = MinMaxFloat(0, 1.99f);
+    EXPECT_EQ(emitted(), (std::set<Sprite*>{sprites[0].get(), sprites[1].get()}));
+    ps->textureSheetAnimation.startFrame = MinMaxFloat(7);
+    EXPECT_EQ(emitted(), (std::set<Sprite*>{sprites[2].get()}));
 }
 
 TEST_F(Particles, PlayStopAndClearReachChildSystemsUnlessToldNot) {

@@ -27,6 +27,7 @@ struct DrawCommand {
     Rect where;       // Rotated: the rectangle before it turns; RoundedFill: the rectangle
     Vec2 pivot;
     float degrees = 0, amount = 0, radius = 0;
+    float sliceScale = 1;  // a nine-sliced picture's corner scale: the same picture drawn otherwise
     int origin = 0;
     bool clockwise = false, flipX = false, flipY = false;
 
@@ -36,8 +37,8 @@ struct DrawCommand {
         return kind == o.kind && bounds == o.bounds && clip == o.clip && color == o.color &&
                picture == o.picture && imageWidth == o.imageWidth && imageHeight == o.imageHeight &&
                src == o.src && at == o.at && where == o.where && pivot == o.pivot && degrees == o.degrees &&
-               amount == o.amount && radius == o.radius && origin == o.origin && clockwise == o.clockwise &&
-               flipX == o.flipX && flipY == o.flipY;
+               amount == o.amount && radius == o.radius && sliceScale == o.sliceScale && origin == o.origin &&
+               clockwise == o.clockwise && flipX == o.flipX && flipY == o.flipY;
     }
 };
 

@@ -56,10 +56,15 @@ Taps AxisTaps(int srcStart, int srcCount, int dstCount) {
 struct AxisBorders {
     int srcLow, srcHigh, dstLow, dstHigh;
 };
-AxisBorders FitBorders(float low, float high, int srcSize, int dstSize) {
+AxisBorders FitBorders(float low, float high, float scale, int srcSize, int dstSize) {
     int a = std::clamp(static_cast<int>(std::lround(low)), 0, srcSize);
     int b = std::clamp(static_cast<int>(std::lround(high)), 0, srcSize - a);
-    if (a + b <= dstSize) return {a, b, a, b};
+    float wanted = static_cast<float>(a + b) * std::max(0.0f, scale);
+    if (wanted <= static_cast<float>(dstSize)) {
+        int da = static_cast<int>(std::lround(static_cast<float>(a) * scale));
+        return {a, b, da,
+                std::min(static_cast<int>(std::lround(static_cast<float>(b) * scale)), dstSize - da)};
+    }
     int da = a + b > 0 ? static_cast<int>(std::lround(static_cast<float>(a) * dstSize / (a + b))) : 0;
     return {a, b, da, dstSize - da};
 }
@@ -150,8 +155,8 @@ PixelImage PixelImage::Resized(int width, int height, const SliceBorder& slice) 
         ResampleInto(Bounds(), out, out.Bounds());
         return out;
     }
-    AxisBorders bx = FitBorders(slice.left, slice.right, width_, width);
-    AxisBorders by = FitBorders(slice.top, slice.bottom, height_, height);
+    AxisBorders bx = FitBorders(slice.left, slice.right, slice.scale, width_, width);
+    AxisBorders by = FitBorders(slice.top, slice.bottom, slice.scale, height_, height);
     const int srcX[4] = {0, bx.srcLow, width_ - bx.srcHigh, width_};
     const int dstX[4] = {0, bx.dstLow, width - bx.dstHigh, width};
     const int srcY[4] = {0, by.srcLow, height_ - by.srcHigh, height_};

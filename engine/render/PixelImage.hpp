@@ -26,6 +26,8 @@ struct IntRect {
 // Nine-slice borders in picture pixels: these strips keep their size, the middle stretches.
 struct SliceBorder {
     float left = 0, top = 0, right = 0, bottom = 0;
+    // Target pixels per picture pixel of the borders: above 1 the corners are drawn larger.
+    float scale = 1;
     constexpr bool operator==(const SliceBorder&) const = default;
     constexpr bool IsZero() const { return left <= 0 && top <= 0 && right <= 0 && bottom <= 0; }
 };

@@ -63,4 +63,12 @@ TEST(PixelImage, NineSliceKeepsCornersAndStretchesTheMiddle) {
     PixelImage tiny = panel.Resized(2, 2, {2, 2, 2, 2});
     EXPECT_EQ(tiny.At(0, 0), 0xFFFF0000u);
     EXPECT_EQ(tiny.At(1, 1), 0xFFFF0000u);
+    // Scaled borders: twice as thick, and never more than the target holds.
+    PixelImage thick = panel.Resized(40, 30, {.left = 2, .top = 2, .right = 2, .bottom = 2, .scale = 2});
+    for (auto [x, y] : {std::pair{3, 15}, {36, 15}, {20, 3}, {20, 26}})
+        EXPECT_EQ(thick.At(x, y), 0xFFFF0000u) << x << "," << y;
+    EXPECT_EQ(thick.At(4, 4), 0xFF00FF00u);
+    PixelImage squeezed = panel.Resized(6, 6, {.left = 2, .top = 2, .right = 2, .bottom = 2, .scale = 4});
+    EXPECT_EQ(squeezed.At(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(squeezed.At(5, 5), 0xFFFF0000u);
 }

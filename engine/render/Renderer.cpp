@@ -208,8 +208,10 @@ void Renderer::DrawSprite(const Sprite* sprite, Rect dst, const DrawOptions& opt
     Draw(sprite, dst, options, {}, nullptr);
 }
 
-void Renderer::DrawSliced(const Sprite* sprite, Rect dst, const DrawOptions& options) {
-    Draw(sprite, dst, options, sprite ? sprite->border : SliceBorder{}, nullptr);
+void Renderer::DrawSliced(const Sprite* sprite, Rect dst, const DrawOptions& options, float borderScale) {
+    SliceBorder slice = sprite ? sprite->border : SliceBorder{};
+    slice.scale = borderScale;
+    Draw(sprite, dst, options, slice, nullptr);
 }
 
 void Renderer::DrawFilled(const Sprite* sprite, Rect dst, const FillOptions& fill,
@@ -232,6 +234,7 @@ void Renderer::Draw(const Sprite* sprite, Rect dst, const DrawOptions& options, 
         c.image = &source.image;
         c.keep = source.copy ? std::shared_ptr<const void>(source.copy) : sprite->texture;
         c.picture = sprite->texture->Serial();
+        if (!slice.IsZero()) c.sliceScale = slice.scale;
         exact = source.exact;
     } else if (rotated || radial) {
         // A plain rectangle needs a picture only when it is turned or cut by a sweep.

@@ -75,7 +75,8 @@ class Renderer {
     // A sprite stretched over `dst`; no sprite draws a plain rectangle in the tint (as an empty Image does).
     void DrawSprite(const Sprite* sprite, Rect dst, const DrawOptions& options = {});
     // Nine-sliced with the sprite's borders: corners keep their size, edges and middle stretch.
-    void DrawSliced(const Sprite* sprite, Rect dst, const DrawOptions& options = {});
+    // borderScale: window pixels per picture pixel of the corners.
+    void DrawSliced(const Sprite* sprite, Rect dst, const DrawOptions& options = {}, float borderScale = 1);
     // Only `fill.amount` of the sprite, revealed as `fill` says.
     void DrawFilled(const Sprite* sprite, Rect dst, const FillOptions& fill, const DrawOptions& options = {});
     void FillRect(Rect rect, Color color);

@@ -73,11 +73,13 @@ std::optional<SliceBorder> SliceField(const json& d, std::string& error) {
 // What is wrong with an entry, or nothing.
 std::string Problem(const json& d) {
     if (!d.is_object()) return "an entry is an object";
-    int kinds = d.contains("emoji") + d.contains("shape") + d.contains("png");
-    if (kinds != 1) return "an entry has one of \"emoji\", \"shape\" or \"png\"";
+    int kinds = d.contains("emoji") + d.contains("glyph") + d.contains("shape") + d.contains("png");
+    if (kinds != 1) return "an entry has one of \"emoji\", \"glyph\", \"shape\" or \"png\"";
     std::string error;
-    if (d.contains("emoji") && (!d["emoji"].is_string() || d["emoji"].get<std::string>().empty()))
-        error = "\"emoji\" is not a text";
+    for (const char* key : {"emoji", "glyph"})
+        if (d.contains(key) && (!d[key].is_string() || d[key].get<std::string>().empty()))
+            error = std::string("\"") + key + "\" is not a text";
+    if (d.contains("glyph")) ColorField(d, "color", error);
     if (d.contains("png") && (!d["png"].is_string() || d["png"].get<std::string>().empty()))
         error = "\"png\" is not a path";
     else if (d.contains("png") && !Resources::IsContentPath(d["png"].get<std::string>()))
@@ -153,7 +155,14 @@ std::shared_ptr<Sprite> SpriteLibrary::Register(const std::string& name, std::sh
 }
 
 std::shared_ptr<Texture2D> SpriteLibrary::MakeEmoji(const std::string& utf8) {
-    PixelImage glyph = fonts_.Render(FontFace::Emoji, Fonts::kEmojiSize, utf8, {255, 255, 255, 255});
+    return MakeSquare(fonts_.Render(FontFace::Emoji, Fonts::kEmojiSize, utf8, {255, 255, 255, 255}));
+}
+
+std::shared_ptr<Texture2D> SpriteLibrary::MakeGlyph(const std::string& utf8, Color color) {
+    return MakeSquare(fonts_.Render(FontFace::Main, kGlyphSize, utf8, Color32::From(color)));
+}
+
+std::shared_ptr<Texture2D> SpriteLibrary::MakeSquare(const PixelImage& glyph) {
     IntRect visible = VisibleBounds(glyph);
     if (visible.Empty()) return nullptr;
     int side = std::max(visible.width, visible.height);
@@ -170,6 +179,10 @@ std::shared_ptr<Sprite> SpriteLibrary::Make(const std::string& name, const json&
     if (d.contains("emoji")) {
         sprite->texture = MakeEmoji(d["emoji"].get<std::string>());
         if (!sprite->texture) error = "the emoji font has no picture for " + d["emoji"].get<std::string>();
+    } else if (d.contains("glyph")) {
+        sprite->texture =
+            MakeGlyph(d["glyph"].get<std::string>(), ColorField(d, "color", error).value_or(Color::White()));
+        if (!sprite->texture) error = "the fonts have no letters for " + d["glyph"].get<std::string>();
     } else if (d.contains("shape")) {
         Shape shape = ParseShape(d, error);
         sprite->texture = std::make_shared<Texture2D>(shape.Paint());

@@ -39,6 +39,10 @@ class SpriteLibrary {
 
     // An emoji as a square picture with a small margin, at the colour emoji's native size.
     std::shared_ptr<Texture2D> MakeEmoji(const std::string& utf8);
+    // Letters of the main face in one colour, as a square picture the same way (big letters and
+    // numbers to show a child).
+    std::shared_ptr<Texture2D> MakeGlyph(const std::string& utf8, Color color);
+    static constexpr int kGlyphSize = 200;
 
   private:
     struct Entry {
@@ -47,6 +51,7 @@ class SpriteLibrary {
         bool failed = false;
     };
     std::shared_ptr<Sprite> Make(const std::string& name, const nlohmann::json& description);
+    static std::shared_ptr<Texture2D> MakeSquare(const PixelImage& glyph);
 
     Fonts& fonts_;
     std::string assetsRoot_;

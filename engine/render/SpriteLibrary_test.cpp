@@ -55,6 +55,24 @@ TEST_F(SpriteLibraryTest, EmojiAreColourfulSquarePictures) {
     EXPECT_GT(colourful, 500) << "colour emoji, not a grey outline";
 }
 
+TEST_F(SpriteLibraryTest, GlyphsAreBigLettersInTheirColour) {
+    Write("letters.json", R"({"letter_a": {"glyph": "A", "color": "#FF0000"}})");
+    library.SetAssetsRoot(dir.string());
+    ASSERT_TRUE(library.LoadManifest("letters.json"));
+    auto a = library.Get("letter_a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->texture->Width(), a->texture->Height());
+    EXPECT_GT(a->texture->Width(), SpriteLibrary::kGlyphSize / 2);
+    EXPECT_EQ(a->texture->GetPixel32(0, 0).a, 0) << "a clear margin";
+    int red = 0, other = 0;
+    for (const Color32& p : a->texture->GetPixels32()) {
+        if (p.a < 255) continue;
+        (p.r > 200 && p.g < 40 && p.b < 40 ? red : other)++;
+    }
+    EXPECT_GT(red, 1000);
+    EXPECT_EQ(other, 0) << "one colour";
+}
+
 TEST_F(SpriteLibraryTest, UnknownNamesAndBadEntriesAreReported) {
     Texture2D png(4, 4, Color::Hex(0x00FF00));
     png.EncodeToPNGFile((dir / "green.png").string());
@@ -66,12 +84,15 @@ TEST_F(SpriteLibraryTest, UnknownNamesAndBadEntriesAreReported) {
         "bad_colour": {"shape": "circle", "color": "red"},
         "bad_size": {"shape": "square", "size": [0, 10]},
         "two_kinds": {"emoji": "🐶", "shape": "circle"},
+        "empty_glyph": {"glyph": ""},
+        "glyph_colour": {"glyph": "B", "color": "blue"},
         "not_object": 5
     })");
     library.SetAssetsRoot(dir.string());
     engine::test::LogCapture log;
     ASSERT_TRUE(library.LoadManifest("bad.json"));
-    for (const char* name : {"blob", "bad_colour", "bad_size", "two_kinds", "not_object"}) {
+    for (const char* name :
+         {"blob", "bad_colour", "bad_size", "two_kinds", "empty_glyph", "glyph_colour", "not_object"}) {
         EXPECT_TRUE(log.Contains(std::string("sprite \"") + name + "\" skipped")) << name;
         EXPECT_FALSE(library.Has(name));
     }

@@ -141,6 +141,16 @@ TEST_F(DrawPassTest, DamageTrackedFramesMatchWholeRedraws) {
     label->fontSize = 30;
     label->alignment = TextAnchor::MiddleCenter;
     GameObject* extra = nullptr;
+    // A framed panel: its corners thicken and thin as the slice multiplier changes.
+    auto frameSprite = std::make_shared<Sprite>();
+    frameSprite->texture = std::make_shared<Texture2D>(8, 8, kBlue);
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) frameSprite->texture->SetPixel(x, y, Color::White());
+    frameSprite->texture->Apply();
+    frameSprite->border = {2, 2, 2, 2};
+    Image* framed = Box("Framed", {200, 170, 100, 60}, Color::White());
+    framed->setSprite(frameSprite);
+    framed->type = Image::Type::Sliced;
 
     int staticFrames = 0;
     for (int frame = 0; frame < 48; ++frame) {
@@ -152,6 +162,7 @@ TEST_F(DrawPassTest, DamageTrackedFramesMatchWholeRedraws) {
             group->alpha = 0.4f + 0.05f * (frame % 12);
             inside->rectTransform()->setAnchoredPosition({frame * 3.0f - 40, 10});
             blue->color = frame % 3 ? kBlue : kGreen;
+            framed->pixelsPerUnitMultiplier = frame % 4 ? 1.0f : 0.25f;
             if (frame % 5 == 0) red->gameObject()->SetAsLastSibling();
             if (frame % 6 == 0) {
                 if (extra) Object::Destroy(extra);

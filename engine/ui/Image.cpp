@@ -28,12 +28,18 @@ Vec2 Image::spriteSize() const {
     return sprite() ? sprite()->Size() : Vec2{};
 }
 
+float Image::borderScale() const {
+    return pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
+}
+
 float Image::minWidth() const {
-    return type == Type::Sliced && sprite() ? sprite()->border.left + sprite()->border.right : 0;
+    return type == Type::Sliced && sprite() ? (sprite()->border.left + sprite()->border.right) * borderScale()
+                                            : 0;
 }
 
 float Image::minHeight() const {
-    return type == Type::Sliced && sprite() ? sprite()->border.top + sprite()->border.bottom : 0;
+    return type == Type::Sliced && sprite() ? (sprite()->border.top + sprite()->border.bottom) * borderScale()
+                                            : 0;
 }
 
 Rect Image::drawRect() const {
@@ -70,7 +76,7 @@ void Image::Draw(Renderer& renderer) const {
             return;
         case Type::Sliced:
             if (s && !s->border.IsZero())
-                renderer.DrawSliced(s, at.rect, options);
+                renderer.DrawSliced(s, at.rect, options, borderScale());
             else
                 renderer.DrawSprite(s, at.rect, options);
             return;

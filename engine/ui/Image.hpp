@@ -27,6 +27,8 @@ class Image : public Graphic, public ILayoutElement {
     float fillAmount = 1;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Sliced: the corners are drawn at 1 / this of their picture size (above 1 thinner, below 1 thicker).
+    float pixelsPerUnitMultiplier = 1;
 
     // The sprite shown; a name is looked up in the renderer's sprite library when first needed.
     const std::shared_ptr<Sprite>& sprite() const;
@@ -47,6 +49,8 @@ class Image : public Graphic, public ILayoutElement {
     float preferredHeight() const override { return spriteSize().y; }
 
   private:
+    float borderScale() const;
+
     mutable std::shared_ptr<Sprite> sprite_;
     mutable std::string spriteName_;  // still to be looked up
 };

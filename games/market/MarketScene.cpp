@@ -1,18 +1,22 @@
 // The market's scene, laid out for small hands on a 1280 × 720 reference screen: four baskets of
-// 240 × 200 px on a cloth along the top (goods of 120 px), the order ticket below left and the bag of
-// 300 px below right, all clear of the home button.
+// 240 × 200 px on a cloth along the top (goods of 120 px; the cloth widens with the screen), the order ticket
+// below left and the bag of 300 px below right, all clear of the home button.
 #include "games/market/MarketScene.hpp"
 
 #include <string>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/ui/AspectRatioFitter.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "games/market/Market_ClothFitting.hpp"
 #include "games/market/Market_Manager.hpp"
 #include "shell/fx/BurstParticlesTemplate.hpp"
 #include "shell/fx/ScaleTweenAnimations.hpp"
 #include "shell/game/GameScene.hpp"
+#include "shell/layout/AdaptiveGridFitter.hpp"
 
 namespace Tumblewick::Games::Market {
 namespace {
@@ -91,9 +95,8 @@ Market_FruitBasket* MakeBasket(int n, GameObject* stand, float x) {
     return basket;
 }
 
-Market_TicketElement* MakeLine(int i, GameObject* ticket) {
-    GameObject* go = CreateUIObject("Line_" + std::to_string(i), ticket, {360, 90});
-    RectTransform::Of(go)->setAnchoredPosition({0, 95.0f * (1 - i)});
+Market_TicketElement* MakeLine(int i, GameObject* lines) {
+    GameObject* go = CreateUIObject("Line_" + std::to_string(i), lines, {360, 90});
     auto* line = go->AddComponent<Market_TicketElement>();
     for (int k = 0; k < 3; ++k)
         line->_fruitImages.push_back(
@@ -123,10 +126,14 @@ void BuildMarketScene() {
     auto [canvas, game] = BuildGameScene<Market_Manager>(Game::Market, Color::Hex(0xFFF8E7));
     game->_fruits = Goods();
 
-    // The stand: its cloth and the baskets, right of the home button.
-    GameObject* stand =
-        Panel("Stand", canvas, {0.5f, 0.7f}, {1060, 250}, "Market_Cloth", false)->gameObject();
-    RectTransform::Of(stand)->setAnchoredPosition({60, 0});
+    // The stand: its cloth, as wide as the screen right of the home button, and the baskets.
+    Image* cloth = Panel("Stand", canvas, {0.5f, 0.7f}, {0, 250}, "Market_Cloth", false);
+    GameObject* stand = cloth->gameObject();
+    RectTransform::Of(stand)->setAnchorMin({170.0f / 1280, 0.7f});
+    RectTransform::Of(stand)->setAnchorMax({1230.0f / 1280, 0.7f});
+    auto* clothFitting = stand->AddComponent<Market_ClothFitting>();
+    clothFitting->_image = cloth;
+    clothFitting->_originalWidth = 1060;
     auto* marketStand = stand->AddComponent<Market_MarketStand>();
     for (int n = 0; n < kBaskets; ++n)
         marketStand->_fruitBaskets.push_back(MakeBasket(n + 1, stand, -390.0f + 260.0f * n));
@@ -134,7 +141,24 @@ void BuildMarketScene() {
     GameObject* ticket =
         Panel("Ticket", canvas, {0.3f, 0.25f}, {400, 310}, "Market_Ticket", false)->gameObject();
     auto* ticketOrder = ticket->AddComponent<Market_TicketOrder>();
-    for (int i = 0; i < kLines; ++i) ticketOrder->_ticketElements.push_back(MakeLine(i, ticket));
+    // The lines share the paper in a grid of one column, the fitter sizing them to it.
+    GameObject* lines = CreateUIObject("Lines", ticket, {380, 290});
+    lines->AddComponent<GridLayoutGroup>()->childAlignment = TextAnchor::MiddleCenter;
+    auto* gridFitter = lines->AddComponent<Quarrow::AdaptiveGridFitter>();
+    gridFitter->_canBeAssymetric = true;
+    gridFitter->_maxCellWidth = 360;
+    gridFitter->_maxCellHeight = 90;
+    gridFitter->_minSpacing = 5;
+    gridFitter->_maxSpacing = 10;
+    ticketOrder->_gridFitter = gridFitter;
+    // A ticket stretched taller than it was drawn keeps its shape.
+    auto* aspect = ticket->AddComponent<AspectRatioFitter>();
+    aspect->aspectMode = AspectRatioFitter::AspectMode::HeightControlsWidth;
+    aspect->aspectRatio = 400.0f / 310;
+    aspect->setEnabled(false);
+    ticketOrder->_aspectRatioFitter = aspect;
+    ticketOrder->_fitAtHeight = 310;
+    for (int i = 0; i < kLines; ++i) ticketOrder->_ticketElements.push_back(MakeLine(i, lines));
 
     GameObject* bag =
         Panel("ShoppingBag", canvas, {0.72f, 0.25f}, {300, 300}, "Market_Bag", true)->gameObject();

@@ -9,6 +9,8 @@
 #include "engine/core/Prefs.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/testing/Harness.hpp"
+#include "engine/testing/UiObjects.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "games/market/MarketScene.hpp"
 #include "games/market/Market_Manager.hpp"
@@ -265,6 +267,48 @@ TEST_F(MarketRoundTest, GoodsKeepTheirSizeOnAFourByThreeScreen) {
     Build(false, 960, 720);
     EXPECT_NEAR(game->FruitSizeMultiplierWorld, 0.6f, 1e-5f);
     EXPECT_NEAR(game->FruitSizeMultiplierUI, 0.4f, 1e-5f);
+}
+
+TEST_F(MarketRoundTest, TheClothAndTheTicketFitTheScreen) {
+    for (int width : {1280, 1600}) {
+        SCOPED_TRACE(width);
+        Build(false, width, 720);
+        WaitForPlay();  // the ticket has grown in
+        auto* cloth = h.Find("Stand")->GetComponent<engine::Image>();
+        float clothWidth = cloth->rectTransform()->rect().width;
+        EXPECT_NEAR(clothWidth, 1060.0f * width / 1280, 1);
+        // The scalloped edge widens with the cloth instead of keeping its pixel size.
+        EXPECT_NEAR(cloth->pixelsPerUnitMultiplier, 1060 / clothWidth, 1e-3f);
+        // Three lines, top to bottom, inside the paper, each at most the height it was drawn for.
+        auto ticket = h.ScreenRect("Ticket");
+        ASSERT_TRUE(ticket);
+        float lastY = 1e9f;  // screen y grows upwards
+        for (int i = 0; i < 3; ++i) {
+            auto line = h.ScreenRect("Line_" + std::to_string(i));
+            ASSERT_TRUE(line);
+            EXPECT_LT(line->center().y, lastY) << "line " << i << " is below the one before";
+            lastY = line->center().y;
+            EXPECT_GE(line->y, ticket->y);
+            EXPECT_LE(line->yMax(), ticket->yMax());
+            EXPECT_GT(line->height, 60);
+            EXPECT_LE(line->height, 90.5f);
+        }
+        EXPECT_FALSE(game->_ticketOrder->_aspectRatioFitter->enabled())
+            << "the ticket is not taller than drawn";
+    }
+}
+
+TEST(MarketTicketTest, ATallTicketKeepsItsShape) {
+    engine::test::Harness h;
+    for (float height : {310.0f, 500.0f}) {
+        GameObject* paper = engine::test::MakeRect("Ticket", engine::test::MakeCanvas(), {0, 0, 400, height});
+        auto* ticket = paper->AddComponent<Market_TicketOrder>();
+        ticket->_aspectRatioFitter = paper->AddComponent<engine::AspectRatioFitter>();
+        ticket->_aspectRatioFitter->setEnabled(false);
+        ticket->_fitAtHeight = 310;
+        h.Step();
+        EXPECT_EQ(ticket->_aspectRatioFitter->enabled(), height > 310) << height;
+    }
 }
 
 }  // namespace

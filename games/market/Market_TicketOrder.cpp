@@ -4,9 +4,17 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "games/market/Market_Manager.hpp"
 
 namespace Tumblewick::Games::Market {
+
+void Market_TicketOrder::Start() {
+    auto* rect = engine::RectTransform::Of(gameObject());
+    if (_aspectRatioFitter && rect && rect->rect().height > _fitAtHeight)
+        _aspectRatioFitter->setEnabled(true);
+    if (_gridFitter) _gridFitter->FitGrid(1, static_cast<int>(_ticketElements.size()));
+}
 
 void Market_TicketOrder::Initialize(const std::vector<const Market_Fruit*>& fruitsInUse, bool tutorial) {
     FruitsInTicket.clear();

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/ui/AspectRatioFitter.hpp"
 #include "games/market/Market_TicketElement.hpp"
+#include "shell/layout/AdaptiveGridFitter.hpp"
 
 namespace Tumblewick::Games::Market {
 
@@ -12,10 +14,15 @@ class Market_TicketOrder : public engine::Component {
     // Scene-set.
     std::vector<engine::Handle<Market_TicketElement>> _ticketElements;
     int _maxNumOfSameFruit = 3;
+    engine::Handle<Quarrow::AdaptiveGridFitter> _gridFitter;
+    // Switched on when the ticket starts taller than `_fitAtHeight`.
+    engine::Handle<engine::AspectRatioFitter> _aspectRatioFitter;
+    float _fitAtHeight = 0;
 
     // Entry i is the good of line i.
     std::vector<const Market_Fruit*> FruitsInTicket;
 
+    void Start() override;
     // With `tutorial`, line i asks for i + 1 goods.
     void Initialize(const std::vector<const Market_Fruit*>& fruitsInUse, bool tutorial);
     bool WantsFruit(const Market_Fruit* fruit) const;
