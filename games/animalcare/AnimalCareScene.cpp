@@ -39,14 +39,6 @@ constexpr Vec2 kToolHome{500, -190};
 constexpr Vec2 kToolAway{860, -190};
 constexpr Vec2 kTap{560, 250};
 
-Image* Picture(GameObject* go, const std::string& sprite, Color color = Color::White()) {
-    auto* image = go->AddComponent<Image>();
-    if (!sprite.empty()) image->setSprite(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
 Color Darker(Color c) {
     return {c.r * 0.62f, c.g * 0.62f, c.b * 0.62f, c.a};
 }
@@ -219,59 +211,62 @@ AnimalCare_Animal* BuildAnimal(const AnimalCare_AnimalModel& model, GameObject* 
     return animal;
 }
 
-// The configs of the three kinds of cleanable objects.
+// The three kinds of cleanable objects: dirt clipped to the fur, foam over it, and brush marks that
+// fade by themselves.
+using Config = AnimalCare_CleanableObjectConfig;
+
 AnimalCare_CleanableObjectConfigPtr DirtConfig() {
-    auto c = std::make_shared<AnimalCare_CleanableObjectConfig>();
-    c->TimeToClean = 0.4f;
-    c->DistanceToClean = 95;
-    c->PossibleSprites = {"AnimalCare_Dirt", "AnimalCare_DirtBlob"};
-    c->PossibleColors = {Color::Hex(0x8D6E63), Color::Hex(0x6D4C41), Color::Hex(0xA1887F)};
-    c->Maskable = true;
-    c->PossibleRotationRange = {0, 360};
-    c->HasRandomSize = true;
-    c->IsSizeRegular = false;
-    c->PossibleSizeRange = {50, 90};
-    c->ScaleUpTweenDuration = 0.3f;
-    c->SpeedWhenBeeingCleaned = 40;
-    return c;
+    return std::make_shared<Config>(Config{
+        .TimeToClean = 0.4f,
+        .DistanceToClean = 95,
+        .PossibleSprites = {"AnimalCare_Dirt", "AnimalCare_DirtBlob"},
+        .PossibleColors = {Color::Hex(0x8D6E63), Color::Hex(0x6D4C41), Color::Hex(0xA1887F)},
+        .Maskable = true,
+        .PossibleRotationRange = {0, 360},
+        .HasRandomSize = true,
+        .IsSizeRegular = false,
+        .PossibleSizeRange = {50, 90},
+        .ScaleUpTweenDuration = 0.3f,
+        .SpeedWhenBeeingCleaned = 40,
+    });
 }
 
 AnimalCare_CleanableObjectConfigPtr FoamConfig() {
-    auto c = std::make_shared<AnimalCare_CleanableObjectConfig>();
-    c->TimeToClean = 0.25f;
-    c->DistanceToClean = 95;
-    c->PossibleSprites = {"AnimalCare_Foam"};
-    c->PossibleColors = {Color::White(), Color::Hex(0xE1F5FE), Color::Hex(0xF3E5F5)};
-    c->PossibleRotationRange = {0, 360};
-    c->HasRandomSize = true;
-    c->PossibleSizeRange = {55, 95};
-    c->ScaleUpTweenDuration = 0.25f;
-    c->ShowParticles = true;
-    c->ProbabilityOfShowingParticles = 30;
-    c->ParticlesSprite = "particle_bubble";
-    c->SpeedWhenBeeingCleaned = 60;
-    c->ProbabilityOfPlayingSpawnAudioClip = 40;
-    c->SpawnAudioClip = "AnimalCare_Foam";
-    return c;
+    return std::make_shared<Config>(Config{
+        .TimeToClean = 0.25f,
+        .DistanceToClean = 95,
+        .PossibleSprites = {"AnimalCare_Foam"},
+        .PossibleColors = {Color::White(), Color::Hex(0xE1F5FE), Color::Hex(0xF3E5F5)},
+        .PossibleRotationRange = {0, 360},
+        .HasRandomSize = true,
+        .PossibleSizeRange = {55, 95},
+        .ScaleUpTweenDuration = 0.25f,
+        .ShowParticles = true,
+        .ProbabilityOfShowingParticles = 30,
+        .ParticlesSprite = "particle_bubble",
+        .SpeedWhenBeeingCleaned = 60,
+        .ProbabilityOfPlayingSpawnAudioClip = 40,
+        .SpawnAudioClip = "AnimalCare_Foam",
+    });
 }
 
 AnimalCare_CleanableObjectConfigPtr BrushMarkConfig() {
-    auto c = std::make_shared<AnimalCare_CleanableObjectConfig>();
-    c->TimeToClean = 1;
-    c->DistanceToClean = 60;
-    c->PossibleSprites = {"AnimalCare_BrushMark"};
-    c->PossibleColors = {Color::White().WithAlpha(0.55f), Color::Hex(0xFFF8E1).WithAlpha(0.6f)};
-    c->Maskable = true;
-    c->PossibleRotationRange = {-30, 30};
-    c->HasRandomSize = true;
-    c->IsSizeRegular = false;
-    c->PossibleSizeRange = {18, 70};
-    c->ScaleUpTweenDuration = 0.15f;
-    c->HasLifetime = true;
-    c->Lifetime = 4;
-    c->ProbabilityOfPlayingSpawnAudioClip = 35;
-    c->SpawnAudioClip = "AnimalCare_Brush";
-    return c;
+    return std::make_shared<Config>(Config{
+        .TimeToClean = 1,
+        .DistanceToClean = 60,
+        .PossibleSprites = {"AnimalCare_BrushMark"},
+        .PossibleColors = {Color::White().WithAlpha(0.55f), Color::Hex(0xFFF8E1).WithAlpha(0.6f)},
+        .Maskable = true,
+        .PossibleRotationRange = {-30, 30},
+        .HasRandomSize = true,
+        .IsSizeRegular = false,
+        .PossibleSizeRange = {18, 70},
+        .ScaleUpTweenDuration = 0.15f,
+        .HasLifetime = true,
+        .Lifetime = 4,
+        .ProbabilityOfPlayingSpawnAudioClip = 35,
+        .SpawnAudioClip = "AnimalCare_Brush",
+    });
 }
 
 ObjectTemplate CleanableObjectTemplate() {
