@@ -7,6 +7,7 @@
 #include "games/doodlepad/DoodlePadModule.hpp"
 #include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
+#include "games/musicallearning/MusicalLearningModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
 #include "games/smartphone/SmartphoneModule.hpp"
 #include "games/xylophone/XylophoneModule.hpp"
@@ -20,12 +21,19 @@
 namespace Tumblewick::App {
 
 const std::vector<Games::GameModule>& GameModules() {
+    // One game a line, so that adding a game stays a one-line change.
+    // clang-format off
     static const std::vector<Games::GameModule> games = {
-        Games::ShapeSorter::ShapeSorterModule(),     Games::DoodlePad::DoodlePadModule(),
-        Games::MemoryAnimals::MemoryAnimalsModule(), Games::Market::MarketModule(),
-        Games::Xylophone::XylophoneModule(),         Games::Smartphone::SmartphoneModule(),
+        Games::ShapeSorter::ShapeSorterModule(),
+        Games::DoodlePad::DoodlePadModule(),
+        Games::MemoryAnimals::MemoryAnimalsModule(),
+        Games::Market::MarketModule(),
+        Games::Xylophone::XylophoneModule(),
+        Games::Smartphone::SmartphoneModule(),
+        Games::MusicalLearning::MusicalLearningModule(),
         Games::AnimalCare::AnimalCareModule(),
     };
+    // clang-format on
     return games;
 }
 

@@ -349,7 +349,7 @@ Smartphone_App* BuildVideo(GameObject* screen) {
     };
     for (const Film& film :
          {Film{"Fish", {-300, 0}, {600, 0}, LoopType::Yoyo, "Swim", 0x4FC3F7},
-          Film{"Rocket", {0, -170}, {0, 340}, LoopType::Restart, "Rocket", 0x303F9F},
+          Film{"Rocket", {0, -140}, {0, 260}, LoopType::Restart, "Rocket", 0x303F9F},
           Film{"Car", {300, -60}, {-600, 0}, LoopType::Restart, "Car", 0xC5E1A5},
           Film{"Butterfly", {-200, -100}, {400, 200}, LoopType::Yoyo, "Chime", 0xF8BBD0}}) {
         Image* star = Picture(go, std::string(film.sprite) + "Video",

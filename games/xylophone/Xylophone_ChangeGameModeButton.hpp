@@ -9,6 +9,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "shell/fx/ModeButtonLook.hpp"
 
 namespace Tumblewick::Games::Xylophone {
 
@@ -44,6 +45,7 @@ class Xylophone_ChangeGameModeButton : public engine::Component {
 
   private:
     Xylophone_Manager* Manager();
+    ModeButtonLook Look() const;
 
     bool _onSongGameMode = false;
     bool _onCooldown = false;

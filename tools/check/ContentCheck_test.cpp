@@ -40,7 +40,7 @@ TEST(ContentCheck, SoundsAndSongsAreListedAndValid) {
     const std::vector<std::string> sounds = CheckFolder(kContent / "Sounds");
     const std::vector<std::string> songs = CheckFolder(kContent / "Songs");
     EXPECT_GE(sounds.size(), 29u);  // 14 effects and 15 xylophone bars
-    EXPECT_EQ(songs.size(), 11u);   // the menu's and one per game
+    EXPECT_GE(songs.size(), 11u);   // the menu's, one per game, and the songs a game plays itself
     for (const char* name : {"jingle", "xylo_C4", "xylo_C6", "scratch"}) {
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), name), sounds.end()) << name;
     }
