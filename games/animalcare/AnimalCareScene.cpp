@@ -218,7 +218,7 @@ using Config = AnimalCare_CleanableObjectConfig;
 AnimalCare_CleanableObjectConfigPtr DirtConfig() {
     return std::make_shared<Config>(Config{
         .TimeToClean = 0.4f,
-        .DistanceToClean = 95,
+        .DistanceToClean = 110,
         .PossibleSprites = {"AnimalCare_Dirt", "AnimalCare_DirtBlob"},
         .PossibleColors = {Color::Hex(0x8D6E63), Color::Hex(0x6D4C41), Color::Hex(0xA1887F)},
         .Maskable = true,
@@ -234,7 +234,7 @@ AnimalCare_CleanableObjectConfigPtr DirtConfig() {
 AnimalCare_CleanableObjectConfigPtr FoamConfig() {
     return std::make_shared<Config>(Config{
         .TimeToClean = 0.25f,
-        .DistanceToClean = 95,
+        .DistanceToClean = 110,
         .PossibleSprites = {"AnimalCare_Foam"},
         .PossibleColors = {Color::White(), Color::Hex(0xE1F5FE), Color::Hex(0xF3E5F5)},
         .PossibleRotationRange = {0, 360},
@@ -322,7 +322,7 @@ AnimalCare_WaterTool* BuildWaterTool(GameObject* layer, Canvas* canvas, RectTran
     tool->_hose = hose;
 
     GameObject* spot = CreateUIObject("CleaningSpot", go, {10, 10});
-    RectTransform::Of(spot)->setAnchoredPosition({-30, -40});
+    RectTransform::Of(spot)->setAnchoredPosition({-15, -20});
     tool->CleaningSpotTransform = RectTransform::Of(spot);
 
     ParticleSystem* jet = BuildBurstParticles(go, "Jet", {0.3f, 0.3f},
