@@ -14,6 +14,7 @@
 #include "ads/reporting/OnPaidAdFirebaseEventSender.hpp"
 #include "ads/reporting/OnPaidAdSingularEventSender.hpp"
 #include "ads/reporting/RemoteAdsConfigurationSetter.hpp"
+#include "crosspromo/CrossPromoTemplates.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/World.hpp"
@@ -227,6 +228,7 @@ const std::vector<AppTemplate>& Templates() {
 
 void RegisterAppTemplates() {
     AdsDebugger::RegisterTemplate();
+    CrossPromo::RegisterCrossPromoTemplates();
     for (const auto& entry : Templates()) {
         engine::Resources::RegisterTemplate({entry.name, [entry](GameObject* parent) {
                                                  auto* go = GameObject::Create(entry.name, parent);

@@ -119,8 +119,10 @@ std::optional<std::vector<ScriptCommand>> ParsePlayScript(const std::string& tex
                 c.kind = ScriptCommand::Kind::ExpectEvent;
             else if (what == "object")
                 c.kind = ScriptCommand::Kind::ExpectObject;
+            else if (what == "opened")
+                c.kind = ScriptCommand::Kind::ExpectOpened;
             else
-                return bad("expect needs scene, event or object");
+                return bad("expect needs scene, event, object or opened");
             if (c.text.empty()) return bad("expect needs a name");
         } else if (verb == "quit") {
             std::string rest;

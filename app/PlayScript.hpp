@@ -25,7 +25,8 @@ struct ScriptCommand {
         Quit,
         ExpectScene,
         ExpectEvent,
-        ExpectObject
+        ExpectObject,
+        ExpectOpened
     };
     Kind kind = Kind::Quit;
     // A hold or a sweep goes on with a finger that the drag, hold or sweep before it left down.

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "app/AppTemplates.hpp"
+#include "crosspromo/CrossPromoStoreScene.hpp"
+#include "crosspromo/Utilities.hpp"
 #include "games/animalcare/AnimalCareModule.hpp"
 #include "games/doodlepad/DoodlePadModule.hpp"
 #include "games/market/MarketModule.hpp"
@@ -16,6 +18,7 @@
 #include "services/scenes/SplashSceneBuilder.hpp"
 #include "shell/catalog/GameDataAssets.hpp"
 #include "shell/menu/MainMenuScene.hpp"
+#include "shell/popups/TWAgeVerificationPopupTemplate.hpp"
 #include "shell/startup/SystemsLoaderScene.hpp"
 
 namespace Tumblewick::App {
@@ -46,6 +49,13 @@ engine::SceneEntry WithAppServices(std::string name, void (*build)()) {
                 build();
             }};
 }
+
+// The cross-promotion store with the app's own parental gate; back leads to the menu when no scene
+// was recorded.
+void BuildStoreScene() {
+    Quenzibo::CrossPromo::BuildCrossPromoStoreScene(
+        [](engine::GameObject* canvas) { BuildParentalGate(canvas); }, Menu::kMainMenuSceneName);
+}
 }  // namespace
 
 // The splash first; at index 1 the start-up scene, which opens the menu; "LoadingScene" for every load
@@ -57,6 +67,7 @@ std::optional<std::vector<engine::SceneEntry>> BuildList(const std::vector<Games
         WithAppServices(Tumblewick::kSystemsLoaderSceneName, BuildSystemsLoaderScene),
         WithAppServices(Quenzibo::SceneLoader::LOADING_SCENE_NAME, Quenzibo::BuildLoadingScene),
         WithAppServices(Menu::kMainMenuSceneName, Menu::BuildMainMenuScene),
+        WithAppServices(Quenzibo::CrossPromo::Utilities::_DefaultCrossPromoStoreSceneName, BuildStoreScene),
     };
     std::set<Game> listed;
     for (const Games::GameModule& module : games) {

@@ -99,7 +99,8 @@ TEST(BuildList, EveryGameOfTheListIsASceneNamedByTheCatalogue) {
     ASSERT_TRUE(list) << error;
     std::vector<std::string> names;
     for (const auto& entry : *list) names.push_back(entry.name);
-    std::vector<std::string> expected = {"Splash", "SystemsLoaderScene", "LoadingScene", "MainMenu"};
+    std::vector<std::string> expected = {"Splash", "SystemsLoaderScene", "LoadingScene", "MainMenu",
+                                         "QNZ_CrossPromoStore"};
     for (const GameModule& game : GameModules()) expected.emplace_back(Tumblewick::GameName(game.game));
     EXPECT_EQ(names, expected);
     EXPECT_NE(std::find(names.begin(), names.end(), "ShapeSorter"), names.end());

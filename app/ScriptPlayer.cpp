@@ -116,6 +116,7 @@ bool ScriptPlayer::Begin(const ScriptCommand& c) {
         case ScriptCommand::Kind::ExpectScene:
         case ScriptCommand::Kind::ExpectEvent:
         case ScriptCommand::Kind::ExpectObject:
+        case ScriptCommand::Kind::ExpectOpened:
             return Expect(c);
         case ScriptCommand::Kind::KeyBack:
             actions_.back();
@@ -165,6 +166,20 @@ bool ScriptPlayer::Expect(const ScriptCommand& c) {
             found = "the events since start are:";
             for (const std::string& name : events) found += " " + name;
             if (events.empty()) found = "no event was sent since start";
+            break;
+        }
+        case ScriptCommand::Kind::ExpectOpened: {
+            // "nothing": no address was opened; otherwise one opened address holds the text.
+            std::vector<std::string> urls =
+                actions_.openedUrls ? actions_.openedUrls() : std::vector<std::string>{};
+            bool none = c.text == "nothing";
+            if (none && urls.empty()) return true;
+            if (!none && std::any_of(urls.begin(), urls.end(), [&](const std::string& url) {
+                    return url.find(c.text) != std::string::npos;
+                }))
+                return true;
+            found = urls.empty() ? "no address was opened" : "the addresses opened are:";
+            for (const std::string& url : urls) found += " " + url;
             break;
         }
         default:

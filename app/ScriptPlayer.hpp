@@ -25,6 +25,7 @@ class ScriptPlayer {
         std::function<std::string()> activeScene;
         std::function<std::vector<std::string>()> eventsSinceStart;  // analytics event names, in order
         std::function<bool(const std::string& name)> objectActive;
+        std::function<std::vector<std::string>()> openedUrls;  // addresses handed to the system, in order
     };
 
     ScriptPlayer(std::vector<ScriptCommand> commands, Actions actions);

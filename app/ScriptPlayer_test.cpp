@@ -10,9 +10,12 @@
 using namespace Tumblewick::App;
 
 namespace {
+const std::string kOpened = "https://play.example/details?id=g&pcn=CP_STR.T&pscn=StoreButton";
+
 struct Recorder {
     std::vector<std::string> events;
     std::vector<std::string> sent = {"button_tap", "start_game"};
+    std::vector<std::string> opened = {kOpened};
     ScriptPlayer::Actions actions() {
         return {.areaOf = [](const std::string& n) -> std::optional<engine::Rect> {
                     if (n == "Button") return engine::Rect{0, 10, 20, 20};
@@ -33,7 +36,8 @@ struct Recorder {
                 .quit = [this] { events.push_back("quit"); },
                 .activeScene = [] { return std::string("MainMenu"); },
                 .eventsSinceStart = [this] { return sent; },
-                .objectActive = [](const std::string& n) { return n == "Button"; }};
+                .objectActive = [](const std::string& n) { return n == "Button"; },
+                .openedUrls = [this] { return opened; }};
     }
 };
 
@@ -210,6 +214,9 @@ TEST(ScriptPlayer, AFailedExpectStopsTheRunSayingWhatWasFound) {
         {"expect event end_round",
          "line 2: expect event end_round: the events since start are: button_tap start_game"},
         {"expect object Hole_Star", "line 2: expect object Hole_Star: no active object is named 'Hole_Star'"},
+        {"expect opened pcn=CP_BNR",
+         "line 2: expect opened pcn=CP_BNR: the addresses opened are: " + kOpened},
+        {"expect opened nothing", "line 2: expect opened nothing: the addresses opened are: " + kOpened},
     };
     for (const auto& c : cases) {
         Recorder r;

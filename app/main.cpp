@@ -1,5 +1,7 @@
 // Tumblewick: ten mini-games for babies and toddlers. Parses the command line, sets the engine up
 // (data folder, log, store, content roots), runs the frame loop and quits as a user would.
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -18,6 +20,7 @@
 #include "engine/core/CultureInfo.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Files.hpp"
+#include "engine/core/FramePacer.hpp"
 #include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Prefs.hpp"
@@ -27,6 +30,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/sdl/SdlEvents.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/ui/CanvasDrawPass.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 #include "sdk/DeviceProfile.hpp"
@@ -90,6 +94,7 @@ ScriptPlayer::Actions ScriptActions() {
             },
         .eventsSinceStart = [eventsAtStart] { return EventNames(eventsAtStart); },
         .objectActive = [](const std::string& name) { return engine::GameObject::Find(name) != nullptr; },
+        .openedUrls = [] { return engine::Application::openedUrls(); },
     };
 }
 
@@ -102,6 +107,11 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures and sound buffers are large and come and go with scenes: given back to the system as
+    // soon as they go, rather than kept in the heap, they leave the process no bigger than it needs.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     auto parsed = ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) return Fail(parsed.error);
     const Options& options = parsed.options;
@@ -152,25 +162,37 @@ int main(int argc, char** argv) {
     ScriptPlayer player(std::move(script), ScriptActions());
     const bool window = !options.headless;
     constexpr float kStep = 1.0f / 60.0f;
+    engine::FramePacer pacer;
     auto last = std::chrono::steady_clock::now();
     int status = 0;
     while (!engine::Application::quitRequested()) {
-        if (window && !engine::SdlEvents::Pump()) break;
+        float delta = kStep;
+        if (window) {
+            // Real time between frames, at the pacer's rate and clamped after a stall; a still screen
+            // waits for input between its slow frames.
+            auto frameEnd = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(pacer.Step()));
+            if (pacer.Idle())
+                engine::SdlEvents::WaitUntil(frameEnd);
+            else
+                std::this_thread::sleep_until(frameEnd);
+            auto now = std::chrono::steady_clock::now();
+            delta = std::min(static_cast<float>(engine::FramePacer::kMaxStep),
+                             std::chrono::duration<float>(now - last).count());
+            last = now;
+        }
+        bool input = false;
+        if (window && !engine::SdlEvents::Pump(input)) break;
         if (!player.Tick()) {
             std::cerr << "tumblewick: " << options.play << ": " << player.error() << '\n';
             status = player.expectFailed() ? 1 : 2;
             break;
         }
-        float delta = kStep;
-        if (window) {
-            // Real time between frames, held to a steady 60 per second and clamped after a stall.
-            auto frameEnd = last + std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(frameEnd);
-            auto now = std::chrono::steady_clock::now();
-            delta = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-            last = now;
-        }
         engine::Engine::Frame(delta);
+        if (window) {
+            const engine::Renderer* renderer = engine::CanvasDrawPass::renderer();
+            pacer.FrameDone(delta, renderer && !renderer->LastDamage().empty(), input);
+        }
         if (options.seconds && engine::Time::realtimeSinceStartup() + kStep / 2 >= *options.seconds) break;
     }
     engine::Engine::Shutdown();

@@ -100,6 +100,22 @@ CrossPromoInfoLoader* CrossPromoInfoLoader::FindOrCreate() {
     return Instance();
 }
 
+engine::Routine CrossPromoInfoLoader::WhenListReady(const engine::Object* owner,
+                                                    std::function<void()> ready) {
+    if (!Instance()) {
+        FindOrCreate();
+        co_await engine::WaitForEndOfFrame();
+    }
+    if (Instance() && Instance()->IsRawDataRetrieved()) {
+        ready();
+        co_return;
+    }
+    OnRawDataRetrieved.Add(owner, [owner, ready] {
+        OnRawDataRetrieved.RemoveAll(owner);
+        ready();
+    });
+}
+
 void CrossPromoInfoLoader::Awake() {
     if (Instance() && Instance() != this) {
         gameObject()->SetActive(false);
@@ -198,7 +214,9 @@ void CrossPromoInfoLoader::GoToStoreScene(int featuredIndex, const std::string& 
     m_featuredIndex = featuredIndex;
     m_storeThrough = clickedBannerGame.empty() ? CrossPromo::StoreThrough::StoreButton
                                                : CrossPromo::StoreThrough::BannerGame;
-    engine::SceneManager::LoadScene(Utilities::_DefaultCrossPromoStoreSceneName);
+    // Straight through the engine: no loading scene, no cover, no interstitial. Asynchronous, so the
+    // tapped button is not destroyed while its click runs.
+    engine::SceneManager::LoadSceneAsync(Utilities::_DefaultCrossPromoStoreSceneName);
 }
 
 }  // namespace Quenzibo::CrossPromo

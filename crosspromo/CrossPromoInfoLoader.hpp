@@ -4,6 +4,7 @@
 // the featured ones, builds each game's strip and store links with the campaign parameters, answers
 // names and featured pictures by language, and takes the app to the store scene.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ class CrossPromoInfoLoader : public Singleton<CrossPromoInfoLoader> {
 
     // The loader, made from its template "QNZ_CrossPromoInfoLoader" when there is none yet.
     static CrossPromoInfoLoader* FindOrCreate();
+    // A view's routine: makes the loader when there is none (and then goes on at the end of the frame),
+    // and runs `ready` once the list is ready: at once, or when OnRawDataRetrieved is raised (that
+    // subscription is `owner`'s, removed as it runs, or by OnRawDataRetrieved.RemoveAll(owner)).
+    static engine::Routine WhenListReady(const engine::Object* owner, std::function<void()> ready);
 
     const RetrievedCrossPromoInfo& RetrievedInfo() const { return m_retrievedCrossPromoInfo; }
     bool IsRawDataRetrieved() const { return m_isRawDataRetrieved; }

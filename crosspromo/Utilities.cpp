@@ -153,7 +153,9 @@ std::string Utilities::AddParamsToURL(const std::string& url, const URLParams& p
     for (std::size_t i = 0; i < query.size(); ++i) {
         out += i == 0 ? '?' : '&';
         out += EscapeQueryText(query[i].first, false);
-        if (query[i].second) out += "=" + EscapeQueryText(*query[i].second, true);
+        if (!query[i].second) continue;
+        out += '=';
+        out += EscapeQueryText(*query[i].second, true);
     }
     return out + SplitFragment(url).second;
 }

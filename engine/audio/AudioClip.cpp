@@ -9,16 +9,47 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <optional>
+#include <string_view>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
 #include "engine/core/Check.hpp"
+#include "engine/core/Log.hpp"
 
 namespace engine {
 
 AudioClip::AudioClip(std::string name, std::vector<float> data, int channels)
-    : name_(std::move(name)), data_(std::move(data)), channels_(channels) {}
+    : name_(std::move(name)),
+      decoded_(true),
+      data_(std::move(data)),
+      samples_(static_cast<int>(data_.size()) / channels),
+      channels_(channels) {}
+
+AudioClip::AudioClip(std::string name, std::string path, int samples, int channels)
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      decoded_(false),
+      samples_(samples),
+      channels_(channels) {}
+
+const std::vector<float>& AudioClip::data() const {
+    if (!decoded_.load(std::memory_order_acquire)) {
+        std::call_once(decode_, [this] {
+            auto clip = Load(path_);
+            if (clip && clip->channels_ == channels_) data_ = std::move(clip->data_);
+            if (data_.size() != static_cast<std::size_t>(samples_) * channels_)
+                Log::Warning("[AudioClip.data] '" + path_ + "' no longer holds the " +
+                             std::to_string(samples_) +
+                             " samples its header announced; the rest plays as silence");
+            data_.resize(static_cast<std::size_t>(samples_) * channels_, 0.0f);
+            decoded_.store(true, std::memory_order_release);
+        });
+    }
+    return data_;
+}
 
 // Befriended so that only checked, converted sample data becomes a clip.
 class AudioClipConverter {
@@ -34,7 +65,10 @@ class AudioClipConverter {
         const int frames = length / (SDL_AUDIO_BITSIZE(format) / 8 * channels);
         TW_CHECK(frames > 0, who + "no samples", nullptr);
         const int outChannels = channels == 1 ? 1 : 2;
-        std::vector<float> data = Stream(bytes, frames, format, channels, frequency, outChannels, frequency);
+        std::vector<float> data = channels == outChannels && frequency == AudioClip::kFrequency
+                                      ? Widen(bytes, frames * channels, format)
+                                      : std::vector<float>{};
+        if (data.empty()) data = Stream(bytes, frames, format, channels, frequency, outChannels, frequency);
         if (!data.empty() && frequency != AudioClip::kFrequency) {
             // On flush SDL's resampler keeps back its last window: feed it silence past the end, then cut
             // the result to the resampled length (the resampler adds no delay).
@@ -86,6 +120,21 @@ class AudioClipConverter {
   private:
     static constexpr int kResamplerTail = 4096;  // frames; more than SDL's resampler holds back
 
+    // 16-bit and float samples that need no other change are turned to float here, as SDL would turn
+    // them (x / 32768), without the copies its audio stream holds; empty for any other format.
+    static std::vector<float> Widen(const void* bytes, int count, SDL_AudioFormat format) {
+        std::vector<float> data;
+        if (format == AUDIO_S16SYS) {
+            const auto* in = static_cast<const std::int16_t*>(bytes);
+            data.resize(count);
+            for (int i = 0; i < count; ++i) data[i] = static_cast<float>(in[i]) * (1.0f / 32768.0f);
+        } else if (format == AUDIO_F32SYS) {
+            const auto* in = static_cast<const float*>(bytes);
+            data.assign(in, in + count);
+        }
+        return data;
+    }
+
     static std::vector<float> Stream(const void* bytes, int frames, SDL_AudioFormat format, int channels,
                                      int frequency, int outChannels, int outFrequency) {
         SDL_AudioStream* stream =
@@ -110,6 +159,75 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
                                           std::istreambuf_iterator<char>()};
     return FromMemory(std::filesystem::path(path).stem().string(), bytes);
+}
+
+namespace {
+// What an on-demand clip needs from a WAV file's header.
+struct WavLayout {
+    int channels = 0, frequency = 0;
+    std::int64_t frames = 0;
+};
+
+std::uint32_t LittleEndian(const char* bytes, int count) {
+    std::uint32_t v = 0;
+    for (int i = count - 1; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return v;
+}
+
+// The layout of a plain WAV (16-bit integer or 32-bit float PCM), read chunk by chunk up to its data;
+// nothing for any other file, which is then decoded at once.
+std::optional<WavLayout> PlainWavLayout(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char head[12];
+    if (!file.read(head, 12) || std::string_view(head, 4) != "RIFF" ||
+        std::string_view(head + 8, 4) != "WAVE")
+        return std::nullopt;
+    std::error_code error;
+    const auto fileSize = static_cast<std::int64_t>(std::filesystem::file_size(path, error));
+    WavLayout layout;
+    int format = 0, bits = 0, blockAlign = 0;
+    char chunk[8];
+    while (file.read(chunk, 8)) {
+        const std::uint32_t size = LittleEndian(chunk + 4, 4);
+        if (std::string_view(chunk, 4) == "fmt ") {
+            char fmt[16];
+            if (size < 16 || !file.read(fmt, 16)) return std::nullopt;
+            format = static_cast<int>(LittleEndian(fmt, 2));
+            layout.channels = static_cast<int>(LittleEndian(fmt + 2, 2));
+            layout.frequency = static_cast<int>(LittleEndian(fmt + 4, 4));
+            blockAlign = static_cast<int>(LittleEndian(fmt + 12, 2));
+            bits = static_cast<int>(LittleEndian(fmt + 14, 2));
+            file.seekg(size - 16 + (size & 1), std::ios::cur);
+        } else if (std::string_view(chunk, 4) == "data") {
+            const bool plain = (format == 1 && bits == 16) || (format == 3 && bits == 32);
+            if (!plain || error || layout.channels < 1 || layout.frequency <= 0 ||
+                blockAlign != layout.channels * bits / 8)
+                return std::nullopt;
+            // A header may announce more than the file holds; the decoder keeps what is there.
+            const std::int64_t held = std::min<std::int64_t>(size, fileSize - file.tellg());
+            layout.frames = held / blockAlign;
+            return layout.frames > 0 ? std::optional(layout) : std::nullopt;
+        } else {
+            file.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::LoadOnDemand(const std::string& path) {
+    auto layout = PlainWavLayout(path);
+    if (!layout) return Load(path);
+    // The decoder's length: resampled to the mixer's rate, rounded to the nearest frame.
+    const std::int64_t samples =
+        layout->frequency == kFrequency
+            ? layout->frames
+            : std::llround(static_cast<double>(layout->frames) * kFrequency / layout->frequency);
+    TW_CHECK(samples <= std::numeric_limits<int>::max(),
+             "[AudioClip.LoadOnDemand] '" + path + "' is too long", nullptr);
+    return std::shared_ptr<AudioClip>(new AudioClip(std::filesystem::path(path).stem().string(), path,
+                                                    static_cast<int>(samples),
+                                                    layout->channels == 1 ? 1 : 2));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(const std::string& name,

@@ -115,6 +115,51 @@ TEST(AudioClip, LoadNamesTheClipAfterTheFile) {
     std::filesystem::remove(path);
 }
 
+TEST(AudioClip, OnDemandClipsKnowTheirLengthAtOnceAndDecodeAsLoadDoes) {
+    const WavFormat formats[] = {{1, 22050, 16}, {2, 44100, 16}, {1, 48000, 32}, {2, 11025, 16}};
+    for (const WavFormat& f : formats) {
+        SCOPED_TRACE(std::to_string(f.channels) + " ch " + std::to_string(f.frequency) + " Hz " +
+                     std::to_string(f.bits) + " bit");
+        const std::string path = WriteTemp("line.wav", Wav(f, 0.5f, 0.7));
+        auto eager = AudioClip::Load(path);
+        auto lazy = AudioClip::LoadOnDemand(path);
+        ASSERT_TRUE(eager && lazy);
+        EXPECT_FALSE(lazy->decoded());
+        EXPECT_EQ(lazy->name(), "line");
+        EXPECT_EQ(lazy->channels(), eager->channels());
+        EXPECT_EQ(lazy->samples(), eager->samples());
+        EXPECT_FALSE(lazy->decoded()) << "asking the length decodes nothing";
+        EXPECT_EQ(lazy->data(), eager->data());
+        EXPECT_TRUE(lazy->decoded());
+        std::filesystem::remove(path);
+    }
+}
+
+TEST(AudioClip, OnDemandFallsBackToLoadingAtOnceAndKeepsItsLengthWhenTheFileGoes) {
+    // 8-bit samples are not read on demand: decoded at once, as Load does.
+    const std::string bytePath = WriteTemp("byte.wav", Wav({1, 44100, 8}, 0.5f, 0.1));
+    auto bytes = AudioClip::LoadOnDemand(bytePath);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->decoded());
+    EXPECT_EQ(bytes->samples(), 4410);
+    std::filesystem::remove(bytePath);
+    auto ogg = AudioClip::LoadOnDemand("engine/audio/testdata/tone440_48k_stereo.ogg");
+    ASSERT_TRUE(ogg);
+    EXPECT_TRUE(ogg->decoded());
+
+    engine::test::LogCapture log;
+    EXPECT_EQ(AudioClip::LoadOnDemand("engine/audio/testdata/no-such-file.wav"), nullptr);
+    EXPECT_TRUE(log.Contains("[AudioClip.Load]"));
+    // A file removed before its first play is silence of the length it announced, never a crash.
+    const std::string path = WriteTemp("gone.wav", Wav({1, 44100, 16}, 0.5f, 0.2));
+    auto gone = AudioClip::LoadOnDemand(path);
+    ASSERT_TRUE(gone);
+    std::filesystem::remove(path);
+    ASSERT_EQ(gone->data().size(), 8820u);
+    EXPECT_EQ(gone->data().front(), 0.0f);
+    EXPECT_TRUE(log.Contains("[AudioClip.data]"));
+}
+
 TEST(AudioClip, OggVorbisDecodesToTheSameTone) {
     // 0.25 s of a 440 Hz sine at half amplitude, stereo at 48 kHz, made with sox.
     auto clip = AudioClip::Load("engine/audio/testdata/tone440_48k_stereo.ogg");

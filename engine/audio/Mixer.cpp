@@ -59,6 +59,7 @@ Mixer& Mixer::Main() {
 
 VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
     TW_CHECK_WARN(clip, "[Mixer.Play] no clip to play", VoiceId::None);
+    clip->data();  // an on-demand clip is decoded here, on the game's thread, never on the sound card's
     std::lock_guard lock(mutex_);
     TW_CHECK_WARN(voices_.size() < kMaxVoices,
                   "[Mixer.Play] " + std::to_string(kMaxVoices) + " voices already play; '" + clip->name() +

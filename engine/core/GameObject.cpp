@@ -95,6 +95,7 @@ void GameObject::Attach(std::shared_ptr<Component> component, int order) {
     } else {
         components_.push_back(std::move(component));
     }
+    ComponentsChanged();
     World::Get().OnAttached(raw);
 }
 

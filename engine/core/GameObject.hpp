@@ -74,6 +74,16 @@ class GameObject final : public Object {
     void Attach(std::shared_ptr<Component> component, int order);
     template <class T>
     void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // The components that are a T, in order, each with its address as a T. Lookups by type run many
+    // times a frame (the canvas, groups and masks above every graphic), so each type's answer is
+    // kept until the list of components changes.
+    struct TypeMatches {
+        const void* type;
+        std::vector<std::pair<Component*, void*>> matches;
+    };
+    template <class T>
+    const std::vector<std::pair<Component*, void*>>& Matches() const;
+    void ComponentsChanged() { typeMatches_.clear(); }
 
     std::string name_;
     bool activeSelf_ = true;
@@ -82,6 +92,7 @@ class GameObject final : public Object {
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    mutable std::vector<TypeMatches> typeMatches_;
 };
 
 // A named factory of objects, as a prefab is: resources load it by name, Instantiate builds a copy.
@@ -101,25 +112,36 @@ T* GameObject::AddComponent(A&&... args) {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+const std::vector<std::pair<Component*, void*>>& GameObject::Matches() const {
+    static const char kType = 0;  // one address per T
+    for (const TypeMatches& known : typeMatches_)
+        if (known.type == &kType) return known.matches;
+    TypeMatches& found = typeMatches_.emplace_back(TypeMatches{&kType, {}});
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+        if (auto* t = dynamic_cast<T*>(c.get())) found.matches.emplace_back(c.get(), t);
+    return found.matches;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (auto [c, t] : Matches<T>())
+        if (c->IsAlive()) return static_cast<T*>(t);
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+    for (auto [c, t] : Matches<T>())
+        if (c->IsAlive()) out.push_back(static_cast<T*>(t));
     return out;
 }
 
 template <class T>
 void GameObject::Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) {
+    for (auto [c, match] : Matches<T>())
+        if (auto* t = static_cast<T*>(match); c->IsAlive()) {
             out.push_back(t);
             if (firstOnly) return;
         }

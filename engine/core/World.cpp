@@ -256,6 +256,7 @@ void World::DestroyComponent(Component* c, bool detach) {
         if (keep != list.end()) {
             auto hold = *keep;
             list.erase(keep);
+            c->gameObject()->ComponentsChanged();
         }
     }
 }

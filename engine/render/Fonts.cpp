@@ -1,5 +1,8 @@
 #include "engine/render/Fonts.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -20,7 +23,7 @@ Fonts::Fonts(FontPaths paths) : paths_(std::move(paths)) {
 }
 
 Fonts::~Fonts() {
-    for (auto& [key, font] : open_) TTF_CloseFont(font);
+    for (auto& [key, open] : open_) TTF_CloseFont(open.font);
     open_.clear();
     TTF_Quit();
 }
@@ -29,7 +32,10 @@ TTF_Font* Fonts::Get(FontFace face, int size) {
     if (face == FontFace::Emoji) size = kEmojiSize;
     size = std::clamp(size, 1, kMaxSize);
     auto key = std::pair{face, size};
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    if (auto it = open_.find(key); it != open_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font;
+    }
     int index = static_cast<int>(face);
     if (failed_[index]) return nullptr;
     const std::string& path = face == FontFace::Main       ? paths_.main
@@ -42,8 +48,21 @@ TTF_Font* Fonts::Get(FontFace face, int size) {
                    " (install the fonts: tools/install-deps.sh)");
         return nullptr;
     }
-    open_[key] = font;
+    open_[key] = {font, ++uses_};
     return font;
+}
+
+void Fonts::Trim(std::size_t keep) {
+    if (open_.size() <= keep) return;
+    std::vector<std::uint64_t> uses;
+    for (auto& [key, open] : open_) uses.push_back(open.lastUse);
+    std::nth_element(uses.begin(), uses.end() - static_cast<std::ptrdiff_t>(keep) - 1, uses.end());
+    const std::uint64_t oldestKept = *(uses.end() - static_cast<std::ptrdiff_t>(keep) - 1) + 1;
+    std::erase_if(open_, [oldestKept](auto& item) {
+        if (item.second.lastUse >= oldestKept) return false;
+        TTF_CloseFont(item.second.font);
+        return true;
+    });
 }
 
 bool Fonts::Provides(FontFace face, char32_t codepoint) {

@@ -1,6 +1,7 @@
 // The typefaces text and emoji pictures are drawn with: a rounded main face, a fallback face for the
 // letters it lacks (Cyrillic), and colour emoji. Owns SDL_ttf's lifetime and one open font per face
-// and size; glyph pictures come out premultiplied, ready for the frame buffer.
+// and size, the least recently used closed when too many are open (each holds its own tables and
+// caches); glyph pictures come out premultiplied, ready for the frame buffer.
 #pragma once
 #include <SDL_ttf.h>
 
@@ -30,8 +31,13 @@ class Fonts {
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    // nullptr when the face cannot be opened (reported once per face).
+    // nullptr when the face cannot be opened (reported once per face). The font stays open at least
+    // until the next Trim.
     TTF_Font* Get(FontFace face, int size);
+    // Closes the least recently used fonts past the `keep` most recent; call it only where no font
+    // from Get is still in use (between frames).
+    void Trim(std::size_t keep);
+    std::size_t OpenCount() const { return open_.size(); }
     // The face that draws this character: emoji from the emoji face, then the main face, then the fallback.
     FontFace FaceFor(char32_t codepoint);
     // Joiners and modifiers that belong to the character before them (skin tones, ZWJ sequences).
@@ -45,7 +51,12 @@ class Fonts {
     bool Provides(FontFace face, char32_t codepoint);
 
     FontPaths paths_;
-    std::map<std::pair<FontFace, int>, TTF_Font*> open_;
+    struct Open {
+        TTF_Font* font;
+        std::uint64_t lastUse;
+    };
+    std::map<std::pair<FontFace, int>, Open> open_;
+    std::uint64_t uses_ = 0;
     bool failed_[3] = {false, false, false};
 };
 

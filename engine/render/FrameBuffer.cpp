@@ -235,17 +235,35 @@ void FrameBuffer::BlitScaled(const PixelImage& picture, IntRect src, IntRect dst
     std::vector<Taps> across = AxisTaps(area.x, area.xMax(), dst.x, dst.width, src.x, src.width, flipX);
     std::vector<Taps> down = AxisTaps(area.y, area.yMax(), dst.y, dst.height, src.y, src.height, flipY);
     bool identity = t.Identity();
+    // A picture row mixed across is the same for every frame row that samples it: a stretched picture
+    // reuses it for several rows, so each is mixed once.
+    struct MixedRow {
+        int source = -1;
+        std::vector<std::uint32_t> pixels;
+    };
+    MixedRow rows[2];
+    // Makes the row `source` ready without giving up the one `keep` (the other row of the pair).
+    auto mixedRow = [&](int source, int keep) -> const std::vector<std::uint32_t>& {
+        for (MixedRow& row : rows)
+            if (row.source == source) return row.pixels;
+        MixedRow& row = rows[0].source == keep ? rows[1] : rows[0];
+        row.source = source;
+        row.pixels.resize(across.size());
+        const std::uint32_t* in = picture.Row(source);
+        for (std::size_t i = 0; i < across.size(); ++i)
+            row.pixels[i] = Mix(in[across[i].first], in[across[i].second], across[i].weight);
+        return row.pixels;
+    };
     for (int y = area.y; y < area.yMax(); ++y) {
         const Taps& ty = down[y - area.y];
-        const std::uint32_t *upper = picture.Row(ty.first), *lower = picture.Row(ty.second);
+        const std::vector<std::uint32_t>& upper = mixedRow(ty.first, ty.second);
+        const std::vector<std::uint32_t>& lower = mixedRow(ty.second, ty.first);
         std::uint32_t* out = image_.Row(y) + area.x;
         for (std::size_t i = 0; i < across.size(); ++i) {
-            const Taps& tx = across[i];
-            std::uint32_t a = upper[tx.first], b = upper[tx.second], c = lower[tx.first],
-                          d = lower[tx.second];
-            if ((a | b | c | d) == 0) continue;  // sprites have wide transparent margins
-            std::uint32_t p = Mix(Mix(a, b, tx.weight), Mix(c, d, tx.weight), ty.weight);
-            out[i] = Over(identity ? p : t.Apply(p), out[i]);
+            if ((upper[i] | lower[i]) == 0) continue;  // sprites have wide transparent margins
+            std::uint32_t p = Mix(upper[i], lower[i], ty.weight);
+            if (!identity) p = t.Apply(p);
+            out[i] = p >> 24 == 255 ? p : Over(p, out[i]);  // opaque covers, as Over would
         }
     }
 }

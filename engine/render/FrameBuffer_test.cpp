@@ -49,6 +49,45 @@ TEST(FrameBuffer, BlitFlipsAndStaysInsideTheClip) {
     EXPECT_EQ(clipped.Image().At(2, 2), kGreen);
 }
 
+// A vertical ramp stretched to a height that is no multiple of its own, upright and flipped, in
+// and out of a clip: every frame row is one level, the levels climb row by row from the first level
+// to the last, and a picture's transparent parts leave the frame as it was.
+TEST(FrameBuffer, StretchedPicturesSampleTheirRowsInOrder) {
+    PixelImage ramp(3, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 3; ++x) ramp.Row(y)[x] = 0xFF000000u | (30u * y) * 0x010101u;
+    for (bool flip : {false, true})
+        for (IntRect clip : {IntRect{0, 0, 40, 40}, IntRect{0, 7, 40, 13}}) {
+            SCOPED_TRACE(std::to_string(flip) + " clip from row " + std::to_string(clip.y));
+            FrameBuffer fb(40, 40);
+            fb.Clear(Color::Hex(0x0000FF));
+            fb.SetClip(clip);
+            fb.BlitScaled(ramp, ramp.Bounds(), {5, 2, 17, 31}, Color::White(), false, flip);
+            int last = flip ? 256 : -1;
+            for (int y = std::max(2, clip.y); y < std::min(33, clip.yMax()); ++y) {
+                const std::uint32_t level = fb.Image().At(5, y) & 0xFF;
+                for (int x = 5; x < 22; ++x)
+                    ASSERT_EQ(fb.Image().At(x, y), fb.Image().At(5, y)) << x << "," << y;
+                EXPECT_TRUE(flip ? static_cast<int>(level) <= last : static_cast<int>(level) >= last) << y;
+                last = static_cast<int>(level);
+            }
+            if (clip.y == 0) {
+                EXPECT_EQ(fb.Image().At(5, flip ? 32 : 2), 0xFF000000u);
+                EXPECT_EQ(fb.Image().At(5, flip ? 2 : 32), 0xFFF0F0F0u);
+            }
+            EXPECT_EQ(fb.Image().At(4, 10), kBlue);
+            EXPECT_EQ(fb.Image().At(22, 10), kBlue);
+        }
+    // Half-transparent pixels blend over the frame; clear ones leave it.
+    PixelImage glass(2, 2, 0x80000080u);
+    glass.Row(1)[0] = glass.Row(1)[1] = 0;
+    FrameBuffer fb(8, 8);
+    fb.Clear(Color::Hex(0xFF0000));
+    fb.BlitScaled(glass, glass.Bounds(), {0, 0, 8, 8}, Color::White(), false, false);
+    EXPECT_EQ(fb.Image().At(3, 0), 0xFF7F0080u);
+    EXPECT_EQ(fb.Image().At(3, 7), kRed);
+}
+
 TEST(FrameBuffer, RotationTurnsCounterClockwiseAboutThePivot) {
     // 20x10 red bar with a blue block at its left end, turned 90° about its centre (20, 20):
     // counter-clockwise as seen puts the left end at the bottom.

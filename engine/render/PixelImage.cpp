@@ -13,6 +13,13 @@ std::uint64_t NewPictureSerial() {
 
 namespace {
 
+// v rounded half away from zero (as lround, which is a slow library call), held to 0..top. In double,
+// v + 0.5 is exact for every float v below 2^29.
+inline std::uint32_t RoundedUpTo(float v, std::uint32_t top) {
+    if (!(v > 0)) return 0;
+    return std::min(top, static_cast<std::uint32_t>(std::min(static_cast<double>(v) + 0.5, 4294967295.0)));
+}
+
 // Contributions of source pixels to one target pixel along one axis.
 struct Taps {
     std::vector<int> first;  // per target pixel: index of its first tap
@@ -136,12 +143,10 @@ void PixelImage::ResampleInto(IntRect from, PixelImage& target, IntRect to) cons
                 const float* in = &rows[(static_cast<std::size_t>(ty.index[t] - from.y) * to.width + x) * 4];
                 for (int c = 0; c < 4; ++c) acc[c] += ty.weight[t] * in[c];
             }
-            std::uint32_t a = static_cast<std::uint32_t>(std::clamp(std::lround(acc[0]), 0L, 255L));
+            std::uint32_t a = RoundedUpTo(acc[0], 255);
             std::uint32_t p = a << 24;
             // Premultiplied colour never exceeds its alpha.
-            for (int c = 1; c < 4; ++c)
-                p |= static_cast<std::uint32_t>(std::clamp(std::lround(acc[c]), 0L, static_cast<long>(a)))
-                     << (24 - 8 * c);
+            for (int c = 1; c < 4; ++c) p |= RoundedUpTo(acc[c], a) << (24 - 8 * c);
             dst[x] = p;
         }
     }

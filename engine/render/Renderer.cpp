@@ -182,13 +182,22 @@ void Renderer::EndFrame() {
     text_.EndFrame();
 }
 
-Texture2D Renderer::RenderWhole() const {
-    if (!tracking_) return ReadPixels();
+FrameBuffer Renderer::DrawWhole() const {
     FrameBuffer whole(frame_.Width(), frame_.Height());
     whole.Clear(clear_);
     for (const DrawCommand& c : last_) Execute(whole, c, whole.Image().Bounds());
+    return whole;
+}
+
+Texture2D Renderer::RenderWhole() const {
+    if (!tracking_) return ReadPixels();
+    FrameBuffer whole = DrawWhole();
     const PixelImage& image = whole.Image();
     return Texture2D(image.Width(), image.Height(), image.ToRgba());
+}
+
+bool Renderer::MatchesWholeRedraw() const {
+    return !tracking_ || DrawWhole().Image().Pixels() == frame_.Image().Pixels();
 }
 
 void Renderer::Submit(DrawCommand c, IntRect reach) {

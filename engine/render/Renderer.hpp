@@ -71,6 +71,8 @@ class Renderer {
     // Right after EndFrame: that frame drawn whole from its kept draws, to check a damage-tracked
     // frame against (without damage tracking, the frame itself).
     Texture2D RenderWhole() const;
+    // Right after EndFrame: whether the frame shown is pixel for pixel that frame drawn whole.
+    bool MatchesWholeRedraw() const;
 
     // A sprite stretched over `dst`; no sprite draws a plain rectangle in the tint (as an empty Image does).
     void DrawSprite(const Sprite* sprite, Rect dst, const DrawOptions& options = {});
@@ -106,6 +108,7 @@ class Renderer {
     // Marks what differs from the last frame's draws: the old and new bounds of every drawable
     // whose draws changed or moved in the order, and of those that came or went.
     void FindDamage();
+    FrameBuffer DrawWhole() const;
 
     Fonts fonts_;
     SpriteLibrary sprites_;

@@ -152,7 +152,7 @@ TEST_F(RendererTest, FlipsMirrorTheSprite) {
     Texture2D arrow(4, 1, Color::Hex(0xFF0000));
     arrow.SetPixel(0, 0, Color::Hex(0x0000FF));
     renderer.Sprites().Register("arrow", std::make_shared<Texture2D>(arrow));
-    // The first frame scales the picture while drawing, the second draws the copy made at that size.
+    // The first draws scale the picture while drawing, the later ones draw the copy made at that size.
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE(frame);
         renderer.BeginFrame(kClear);

@@ -141,6 +141,16 @@ std::shared_ptr<Sprite> SpriteLibrary::Get(const std::string& name) {
     return entry.sprite;
 }
 
+int SpriteLibrary::ReleaseUnused() {
+    int released = 0;
+    for (auto& [name, entry] : entries_)
+        if (entry.description && entry.sprite && entry.sprite.use_count() == 1) {
+            entry.sprite.reset();
+            ++released;
+        }
+    return released;
+}
+
 std::vector<std::string> SpriteLibrary::Names() const {
     std::vector<std::string> names;
     for (auto& [name, entry] : entries_) names.push_back(name);

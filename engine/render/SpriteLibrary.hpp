@@ -1,5 +1,6 @@
 // The named pictures of the app: manifests under the assets folder name each sprite as an emoji, a
-// generated shape or a PNG file; pictures are made on first use and kept. Code can add its own.
+// generated shape or a PNG file; pictures are made on first use and kept while anything uses them (a
+// scene change lets go of the rest). Code can add its own.
 //   {"dog": {"emoji": "🐶"}, "ball": {"shape": "circle", "color": "#FF3B30", "size": [128, 128]},
 //    "panel": {"shape": "rounded", "color": "#FFFFFF", "radius": 24, "border": 4, "color2": "#FFB300"},
 //    "photo": {"png": "pictures/photo.png", "slice": [8, 8, 8, 8]}}
@@ -32,6 +33,10 @@ class SpriteLibrary {
     std::shared_ptr<Sprite> Get(const std::string& name);
     bool Has(const std::string& name) const { return entries_.contains(name); }
     std::vector<std::string> Names() const;
+    // Lets go of the pictures made from manifests that nothing but the library holds (the scene that
+    // drew them is gone); they are made again if asked for. Pictures registered by code stay.
+    // Answers how many were let go.
+    int ReleaseUnused();
 
     // A picture made by code under a name (replacing any sprite of that name).
     std::shared_ptr<Sprite> Register(const std::string& name, std::shared_ptr<Texture2D> texture,

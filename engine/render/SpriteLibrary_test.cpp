@@ -119,6 +119,27 @@ TEST_F(SpriteLibraryTest, UnknownNamesAndBadEntriesAreReported) {
     EXPECT_TRUE(log.Contains("[SpriteLibrary.LoadManifest] cannot open"));
 }
 
+TEST_F(SpriteLibraryTest, PicturesNothingHoldsAreLetGoAndMadeAgainOnDemand) {
+    Write("sprites.json", R"({"dot": {"shape": "circle", "color": "#FF0000", "size": [32, 32]},
+                              "box": {"shape": "square", "color": "#00FF00", "size": [16, 16]}})");
+    library.SetAssetsRoot(dir.string());
+    ASSERT_TRUE(library.LoadManifest("sprites.json"));
+    std::shared_ptr<Sprite> held = library.Get("dot");
+    std::weak_ptr<Sprite> dropped = library.Get("box");
+    auto drawn = std::make_shared<Texture2D>(8, 8, Color::White());
+    library.Register("drawn", drawn);
+    EXPECT_EQ(library.ReleaseUnused(), 1);
+    EXPECT_TRUE(dropped.expired()) << "only the library held it";
+    EXPECT_EQ(library.Get("dot"), held) << "a picture in use stays the same picture";
+    EXPECT_NE(library.Get("drawn"), nullptr) << "code's pictures cannot be made again, so they stay";
+    std::shared_ptr<Sprite> again = library.Get("box");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Size(), Vec2(16, 16));
+    EXPECT_EQ(library.ReleaseUnused(), 0) << "held again";
+    again.reset();
+    EXPECT_EQ(library.ReleaseUnused(), 1);
+}
+
 TEST_F(SpriteLibraryTest, CodeCanRegisterPictures) {
     auto canvas = std::make_shared<Texture2D>(10, 20, Color::Hex(0xABCDEF));
     auto sprite = library.Register("drawing", canvas, {2, 2, 2, 2}, {0, 1});

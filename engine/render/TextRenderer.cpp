@@ -10,6 +10,8 @@ namespace {
 // Labels unused this many frames are dropped; a sweep runs every kSweepEvery frames.
 constexpr std::uint64_t kKeepFrames = 120;
 constexpr std::uint64_t kSweepEvery = 60;
+// Fonts kept open between frames: a screen's labels use a handful of sizes, auto-size tries more.
+constexpr std::size_t kOpenFonts = 12;
 }  // namespace
 
 std::size_t TextRenderer::KeyHash::operator()(const Key& k) const {
@@ -54,6 +56,7 @@ const TextRenderer::Label& TextRenderer::Prepare(std::string_view text, const Te
 void TextRenderer::EndFrame() {
     if (++frame_ % kSweepEvery) return;
     std::erase_if(cache_, [this](const auto& item) { return item.second.lastFrame + kKeepFrames < frame_; });
+    fonts_.Trim(kOpenFonts);
 }
 
 PixelImage TextRenderer::Compose(const TextBlock& block) {

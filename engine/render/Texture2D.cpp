@@ -13,6 +13,8 @@ namespace {
 // changing use the mip levels, so the copies stay few.
 constexpr std::size_t kMaxExactCopies = 8;
 constexpr std::size_t kRecentSizes = 8;
+constexpr std::int64_t kMaxCopyPixels = 512 * 512;
+constexpr int kSteadyDraws = 3;
 constexpr long long kMaxPixels = 8192LL * 8192;
 }  // namespace
 
@@ -171,17 +173,24 @@ Texture2D::DrawSource Texture2D::ForDrawing(int width, int height, const SliceBo
             return {*copy.image, true, copy.image};
         }
     }
-    auto recent = std::find(recentSizes_.begin(), recentSizes_.end(), std::pair{width, height});
-    if (!exact && slice.IsZero() && recent == recentSizes_.end()) {
+    auto recent = std::find_if(recentSizes_.begin(), recentSizes_.end(),
+                               [&](const RecentSize& r) { return r.width == width && r.height == height; });
+    if (recent == recentSizes_.end()) {
         if (recentSizes_.size() >= kRecentSizes) recentSizes_.erase(recentSizes_.begin());
-        recentSizes_.emplace_back(width, height);
+        recent = recentSizes_.insert(recentSizes_.end(), {width, height, 0});
+    }
+    ++recent->draws;
+    // A picture stretched over much of the screen (a backdrop) is drawn scaled from its own pixels
+    // rather than kept as a copy of screen size: the frame redraws only what changed over it.
+    const bool large = static_cast<std::int64_t>(width) * height > kMaxCopyPixels;
+    if (!exact && slice.IsZero() && (large || recent->draws < kSteadyDraws)) {
         std::size_t level = 0;
         while (level + 1 < mips.size() && mips[level + 1].Width() >= width &&
                mips[level + 1].Height() >= height)
             ++level;
         return {mips[level], false};
     }
-    if (recent != recentSizes_.end()) recentSizes_.erase(recent);
+    recentSizes_.erase(recent);
     if (copies_.size() >= kMaxExactCopies) {
         copies_.erase(std::min_element(copies_.begin(), copies_.end(),
                                        [](auto& a, auto& b) { return a.lastUse < b.lastUse; }));

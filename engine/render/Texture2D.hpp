@@ -48,11 +48,12 @@ class Texture2D {
     // (and a logged error) when the bytes are not a PNG.
     static std::optional<std::pair<int, int>> PNGSize(std::span<const std::uint8_t> png);
 
-    // What a draw at width×height samples. A size drawn again soon (a steady layout) gets an exact
-    // copy, resampled once with area averaging and nine-sliced when `slice` is not zero; a size seen
-    // only once (a size tween, particles) gets the mip level just larger than it, to be scaled while
-    // drawing. `exact` forces the copy. The reference stays valid until the next call on this texture
-    // or, for a copy, as long as `copy` is held.
+    // What a draw at width×height samples. A size drawn a third time soon (a steady layout) gets an
+    // exact copy, resampled once with area averaging, and a nine-sliced draw gets it at once; a size
+    // drawn only in passing (a size tween, a scroll that scales its items, particles) or larger than a
+    // quarter of a megapixel (a backdrop) gets the mip level just larger than it, to be scaled while
+    // drawing. `exact` forces the copy. The reference stays
+    // valid until the next call on this texture or, for a copy, as long as `copy` is held.
     struct DrawSource {
         const PixelImage& image;
         bool exact;  // image is width×height
@@ -76,7 +77,10 @@ class Texture2D {
     // itself), exact copies for steady sizes, and the sizes recently drawn without one.
     mutable std::vector<PixelImage> mips_;
     mutable std::vector<ExactCopy> copies_;
-    mutable std::vector<std::pair<int, int>> recentSizes_;
+    struct RecentSize {
+        int width, height, draws;
+    };
+    mutable std::vector<RecentSize> recentSizes_;
     mutable std::uint64_t useClock_ = 0;
 };
 

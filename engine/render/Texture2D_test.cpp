@@ -109,18 +109,32 @@ TEST(Texture2D, DrawnCopiesFollowApplyAndSteadySizes) {
     t.Apply();
     EXPECT_EQ(t.ForDrawing(64, 32).image.At(0, 0), 0xFF0000FFu);
 
-    // A size seen once is drawn from the mip level just larger than it; seen again, it gets a copy.
-    auto first = t.ForDrawing(20, 10);
-    EXPECT_FALSE(first.exact);
-    EXPECT_EQ(first.image.Width(), 32);
-    EXPECT_EQ(first.image.Height(), 16);
-    auto second = t.ForDrawing(20, 10);
-    EXPECT_TRUE(second.exact);
-    EXPECT_EQ(second.image.Width(), 20);
-    EXPECT_EQ(second.image.Height(), 10);
+    // A size drawn in passing is drawn from the mip level just larger than it; drawn a third time, it
+    // is steady and gets a copy.
+    for (int draw = 0; draw < 2; ++draw) {
+        auto passing = t.ForDrawing(20, 10);
+        EXPECT_FALSE(passing.exact);
+        EXPECT_EQ(passing.image.Width(), 32);
+        EXPECT_EQ(passing.image.Height(), 16);
+    }
+    auto steady = t.ForDrawing(20, 10);
+    EXPECT_TRUE(steady.exact);
+    EXPECT_EQ(steady.image.Width(), 20);
+    EXPECT_EQ(steady.image.Height(), 10);
     EXPECT_TRUE(t.ForDrawing(100, 50).image.Width() == 64) << "growing samples the picture itself";
     EXPECT_TRUE(t.ForDrawing(7, 7, {}, true).exact);
     EXPECT_TRUE(t.ForDrawing(90, 90, {2, 2, 2, 2}).exact) << "nine-slicing always makes the copy";
+    // A backdrop over the screen is never kept at screen size, however steady.
+    for (int i = 0; i < 3; ++i) {
+        auto backdrop = t.ForDrawing(1280, 720);
+        EXPECT_FALSE(backdrop.exact);
+        EXPECT_EQ(backdrop.copy, nullptr);
+        EXPECT_EQ(backdrop.image.Width(), 64);
+    }
+    EXPECT_FALSE(t.ForDrawing(512, 512).exact);
+    EXPECT_FALSE(t.ForDrawing(512, 512).exact);
+    EXPECT_TRUE(t.ForDrawing(512, 512).exact) << "up to a quarter megapixel a steady size is copied";
+    EXPECT_TRUE(t.ForDrawing(1280, 720, {}, true).exact);
 }
 
 TEST(Texture2D, PngSizeIsReadFromTheHeaderAlone) {

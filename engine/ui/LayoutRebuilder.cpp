@@ -54,10 +54,19 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
         Calculate(go, axis);
         Control(go, axis);
     }
-    ForEachController(go, [](GameObject* g, ILayoutController* c) {
-        c->lastInputs_ = Inputs(g, c);
-        c->forceRebuild_ = false;
-    });
+    // Only the controllers this rebuild reached (as Control walks) are settled: a layout further down,
+    // under an object that no layout controls, is a root of its own and keeps its own check.
+    auto settle = [](auto& self, GameObject* g) -> void {
+        if (!g->activeInHierarchy() || !RectTransform::Of(g)) return;
+        auto controllers = EnabledComponents<ILayoutController>(g);
+        if (controllers.empty()) return;
+        for (ILayoutController* c : controllers) {
+            c->lastInputs_ = Inputs(g, c);
+            c->forceRebuild_ = false;
+        }
+        for (auto& child : g->children()) self(self, child.get());
+    };
+    settle(settle, go);
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {

@@ -69,6 +69,25 @@ TEST_F(LayoutStepTest, TheStepRebuildsOnlyWhenWhatTheLayoutDependsOnChanges) {
     EXPECT_EQ(test::FromTopLeft(third).min(), (Vec2{0, 0}));
 }
 
+// A row's rebuild stops at a child that no layout controls; a grid further down is its own root and is
+// laid out in the same frame, not taken as settled by the row's rebuild.
+TEST_F(LayoutStepTest, ALayoutUnderAnUncontrolledChildIsLaidOutWhenItsOuterLayoutRebuildsToo) {
+    GameObject* row = test::MakeRect("Row", canvas, {0, 0, 400, 100}, false);
+    auto* g = row->AddComponent<HorizontalLayoutGroup>();
+    g->childControlWidth = g->childControlHeight = false;
+    GameObject* holder = CreateUIObject("Holder", row, {300, 100});
+    GameObject* inner = CreateUIObject("Inner", holder, {300, 100});
+    RectTransform::Of(inner)->setAnchors({0, 0}, {1, 1});
+    RectTransform::Of(inner)->setSizeDelta({0, 0});
+    auto* cells = inner->AddComponent<HorizontalLayoutGroup>();
+    cells->childControlWidth = cells->childControlHeight = false;
+    cells->childForceExpandWidth = cells->childForceExpandHeight = false;
+    GameObject* a = CreateUIObject("A", inner, {40, 40});
+    GameObject* b = CreateUIObject("B", inner, {40, 40});
+    h.Step();
+    EXPECT_EQ(test::FromTopLeft(b).min().x - test::FromTopLeft(a).min().x, 40);
+}
+
 TEST_F(LayoutStepTest, AFittedLabelGrowsWithItsTextNextFrame) {
     Text* label = AddLabel(canvas, "Hello", 20);
     auto* fitter = label->gameObject()->AddComponent<ContentSizeFitter>();

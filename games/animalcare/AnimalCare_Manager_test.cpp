@@ -7,6 +7,8 @@
 #include "games/animalcare/AnimalCare_CleanableObjectSpawnerTool.hpp"
 #include "games/animalcare/AnimalCare_TestScene.hpp"
 #include "games/animalcare/AnimalCare_TreatTool.hpp"
+#include "games/animalcare/AnimalCare_WaterTool.hpp"
+#include "services/audio/AudioManager.hpp"
 
 namespace Tumblewick::Games::AnimalCare {
 namespace {
@@ -144,6 +146,23 @@ TEST_F(AnimalCareRounds, TheSoapLeavesFoamAlongTheFingerAndTheTwentyFifthEndsIts
     Release();
     EXPECT_TRUE(WaitForPhase(P::Water2, 2));
     EXPECT_EQ(game->activeTool(), Tool("Water")) << "one hose for both washes";
+}
+
+// With sound effects off the hose runs no water sound, but its jet plays and it still washes.
+TEST_F(AnimalCareRounds, WithEffectsOffTheHoseIsSilentButStillWashes) {
+    engine::Prefs::SetInt(Quenzibo::AudioManager::kSfxKey, 0);
+    Build();
+    ASSERT_TRUE(WaitForPhase(P::Water));
+    auto* water = dynamic_cast<AnimalCare_WaterTool*>(Tool("Water"));
+    ASSERT_NE(water, nullptr);
+    Carry("Water", "Animal");
+    EXPECT_TRUE(water->_particles->isPlaying());
+    EXPECT_FALSE(water->_audioSource->isPlaying());
+    Scrub("Animal", 6);
+    Scrub("AnimalHead", 3);
+    EXPECT_TRUE(game->IsAnimalClean());
+    Release();
+    EXPECT_FALSE(water->_particles->isEmitting());
 }
 
 // Dropped before its job is done, a tool glides home in 0.15 s and stands straight again.

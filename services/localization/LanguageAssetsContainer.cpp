@@ -1,5 +1,6 @@
 // Clips are read straight from their files rather than through the resource cache, so that releasing a
 // container really frees its clips; a clip still playing is kept alive by the mixer until it ends.
+// Voice lines are decoded when first spoken, not when the language is loaded.
 #include "services/localization/LanguageAssetsContainer.hpp"
 
 #include <filesystem>
@@ -28,7 +29,7 @@ void AddClips(LanguageAssetsContainer& container, const std::string& folder, con
         const std::string file = engine::JsonValue<std::string>(entry, "file", "");
         auto path = engine::Resources::Locate(folder + "/" + file, {});
         std::shared_ptr<engine::AudioClip> clip =
-            path && !file.empty() ? engine::AudioClip::Load(*path) : nullptr;
+            path && !file.empty() ? engine::AudioClip::LoadOnDemand(*path) : nullptr;
         if (!clip) {
             engine::Log::Warning("[LanguageAssetsContainer.Load] The clip '" + key + "' of '" + folder +
                                  "' could not be read");

@@ -33,6 +33,7 @@
 #include "shell/menu/Menu_ParentalButton.hpp"
 #include "shell/menu/Menu_SettingsButton.hpp"
 #include "shell/menu/Menu_VersionText.hpp"
+#include "shell/menu/MenuPromoRow.hpp"
 #include "shell/popups/PopupSkin.hpp"
 #include "shell/popups/TWAgeVerificationPopupTemplate.hpp"
 
@@ -164,6 +165,8 @@ void BuildMainMenuScene() {
                                {kCornerInset, -kCornerInset}, kCornerButton);
     auto* parentsButton = family->gameObject()->AddComponent<Menu_ParentalButton>();
     parentsButton->_button = family;
+
+    BuildMenuPromoRow(canvas);
 
     // Built before the blocker, so that the intro shields the corner buttons too.
     GameObject* blocker = CreateUIObject("InputBlocker", canvas);

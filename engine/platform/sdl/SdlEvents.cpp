@@ -7,10 +7,12 @@
 
 namespace engine {
 
-bool SdlEvents::Pump() {
+bool SdlEvents::Pump(bool& hadEvents) {
     SDL_Event event;
     bool open = true;
+    hadEvents = false;
     while (SDL_PollEvent(&event)) {
+        hadEvents = true;
         if (event.type == SDL_QUIT) open = false;
         if (event.type == SDL_WINDOWEVENT) {
             switch (event.window.event) {
@@ -29,6 +31,12 @@ bool SdlEvents::Pump() {
         SdlInput::Translate(event);
     }
     return open;
+}
+
+void SdlEvents::WaitUntil(std::chrono::steady_clock::time_point deadline) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    // The event stays queued for the next Pump.
+    if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
 }
 
 }  // namespace engine

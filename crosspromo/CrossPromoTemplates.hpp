@@ -1,0 +1,12 @@
+// The cross-promotion library's packaged object templates: the promoted-games loader, the strip's game
+// box and the store scene's tile and featured banner. Boxes are rounded white cards with a soft shadow
+// line, big enough for a grown-up's thumb; the store's tiles take the game's own colour.
+#pragma once
+
+namespace Quenzibo::CrossPromo {
+
+// "QNZ_CrossPromoInfoLoader", "QNZ_CrossPromoBarGameBox", "QNZ_CrossPromoStoreGameBox" and
+// "QNZ_CrossPromoStoreFeatured" become loadable by name.
+void RegisterCrossPromoTemplates();
+
+}  // namespace Quenzibo::CrossPromo
