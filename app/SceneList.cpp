@@ -10,6 +10,7 @@
 #include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
 #include "games/musicallearning/MusicalLearningModule.hpp"
+#include "games/rotavox/RotavoxModule.hpp"
 #include "games/shapesorter/ShapeSorterModule.hpp"
 #include "games/smartphone/SmartphoneModule.hpp"
 #include "games/xylophone/XylophoneModule.hpp"
@@ -34,6 +35,7 @@ const std::vector<Games::GameModule>& GameModules() {
         Games::Xylophone::XylophoneModule(),
         Games::Smartphone::SmartphoneModule(),
         Games::MusicalLearning::MusicalLearningModule(),
+        Games::Rotavox::RotavoxModule(),
         Games::AnimalCare::AnimalCareModule(),
     };
     // clang-format on

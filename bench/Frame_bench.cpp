@@ -18,6 +18,7 @@
 #include "engine/core/Files.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Prefs.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Resources.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -73,6 +74,7 @@ class App {
         engine::Prefs::Open((dir / "prefs.json").string());
         engine::Resources::SetRoots({TW_CONTENT_DIR, TW_ASSETS_DIR});
         engine::Application::SetHeadless(false);
+        engine::Random::Seed(7);  // the same layouts and balloons on every run
         sdk::Platform::Start(sdk::DeviceProfile::Default());
         Tumblewick::App::RegisterAppTemplates();
         engine::RegisterRooms();

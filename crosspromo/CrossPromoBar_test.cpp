@@ -12,9 +12,11 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Prefs.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/testing/JsonLines.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
@@ -22,6 +24,7 @@
 #include "sdk/ImageLibrary.hpp"
 #include "sdk/testing/LoopbackHttpServer.hpp"
 #include "sdk/testing/TestProfile.hpp"
+#include "services/localization/Localization.hpp"
 
 namespace Quenzibo::CrossPromo {
 namespace {
@@ -154,6 +157,31 @@ TEST_F(BarTest, DisablingDestroysTheBoxesAndAnIconAnswerAfterwardsDoesNothing) {
     EXPECT_EQ(Indices(), (std::vector<int>{0, 1}));
 }
 
+TEST_F(BarTest, SeveralIconsCycleEveryHalfSecondOfRealTimeAlsoWhileTheGameIsPaused) {
+    sdk::test::LoopbackHttpServer server;
+    std::vector<std::string> icons;
+    for (int side : {2, 3, 4}) {
+        std::string path = "/icon" + std::to_string(side) + ".png";
+        auto png = engine::Texture2D(side, side, engine::Color::White()).EncodeToPNG();
+        server.Set(path, {.body = std::string(png.begin(), png.end())});
+        icons.push_back(server.Url(path));
+    }
+    Build({Game("cycling", 1, false, icons)});
+    engine::Time::setTimeScale(0);
+    auto side = [&] {
+        auto* box = strip->boxes()[0].get();
+        return static_cast<int>(box->m_gameIcon->sprite()->Size().x);
+    };
+    std::vector<int> seen = {side()};
+    for (int i = 0; i < 4; ++i) {
+        h.StepSeconds(0.5f);
+        seen.push_back(side());
+    }
+    engine::Time::setTimeScale(1);
+    // The first reload shows the first icon again; the second icon comes after a second.
+    EXPECT_EQ(seen, (std::vector<int>{2, 2, 3, 4, 2}));
+}
+
 TEST_F(BarTest, AFailedIconShowsTheDefaultAndThatBoxIsNotChosenToDrawAttention) {
     Build({Game("a", 1), Game("b", 2, false, {"https://img.example/b.png"})});
     EXPECT_TRUE(h.log.Contains("[QNZ-CrossPromo] Game icon not retrieved:  - FAIL"));
@@ -197,6 +225,25 @@ TEST_F(BarTest, TheMoreGamesButtonWaitsForTheListRecordsItsSceneAndOpensTheStore
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "QNZ_CrossPromoStore");
     EXPECT_EQ(loader->m_featuredIndex, -1);
     EXPECT_EQ(loader->StoreThrough(), StoreThrough::StoreButton);
+}
+
+TEST_F(BarTest, TheMoreGamesLabelFollowsTheAppsLanguageThenTheLoadersLanguage) {
+    CrossPromoStoreButton* button = nullptr;
+    Localization* texts = nullptr;
+    h.BuildScene([&] {
+        texts = engine::GameObject::Create("Localization")->AddComponent<Localization>();
+        texts->_languages = {engine::SystemLanguage::English, engine::SystemLanguage::Spanish};
+        loader = engine::GameObject::Create("Loader")->AddComponent<CrossPromoInfoLoader>();
+        auto* go = engine::CreateUIObject("MoreGamesButton", nullptr);
+        button = go->AddComponent<CrossPromoStoreButton>();
+        button->m_moreGamesText = engine::CreateUIObject("Label", go)->AddComponent<engine::Text>();
+    });
+    h.Step();
+    texts->SetLanguage(engine::SystemLanguage::Spanish);  // the device stays English
+    EXPECT_EQ(button->m_moreGamesText->text, "Más Juegos");
+    texts->SetLanguage(engine::SystemLanguage::Japanese);  // not one of the eight: the loader's wins
+    loader->SetLanguage(LanguageCode::FR);
+    EXPECT_EQ(button->m_moreGamesText->text, "Plus de Jeux");
 }
 
 }  // namespace

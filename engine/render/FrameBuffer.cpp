@@ -176,6 +176,7 @@ void FrameBuffer::BlitRotated(const PixelImage& picture, IntRect src, Rect dst, 
     if (src.Empty() || dst.width <= 0 || dst.height <= 0) return;
     Tint t(tint);
     if (t.Invisible()) return;
+    const bool identity = t.Identity();
     // Each screen pixel is mapped back by the inverse of the turn RotatedArea makes.
     float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
     IntRect whole = RotatedArea(dst, degrees, pivot), area = whole.Intersect(clip_);
@@ -202,7 +203,9 @@ void FrameBuffer::BlitRotated(const PixelImage& picture, IntRect src, Rect dst, 
         for (int x = area.x; x < area.xMax(); ++x, u += du, v += dv) {
             if (u < minU || u > maxU || v < minV || v > maxV) continue;
             std::uint32_t p = Sample(picture, src, u >> 8, v >> 8);
-            if (p) out[x] = Over(t.Apply(p), out[x]);
+            if (!p) continue;
+            if (!identity) p = t.Apply(p);
+            out[x] = p >> 24 == 255 ? p : Over(p, out[x]);  // opaque covers, as Over would
         }
     }
 }
@@ -239,27 +242,39 @@ void FrameBuffer::BlitScaled(const PixelImage& picture, IntRect src, IntRect dst
     // reuses it for several rows, so each is mixed once.
     struct MixedRow {
         int source = -1;
+        bool opaque = false;
         std::vector<std::uint32_t> pixels;
     };
     MixedRow rows[2];
     // Makes the row `source` ready without giving up the one `keep` (the other row of the pair).
-    auto mixedRow = [&](int source, int keep) -> const std::vector<std::uint32_t>& {
+    auto mixedRow = [&](int source, int keep) -> const MixedRow& {
         for (MixedRow& row : rows)
-            if (row.source == source) return row.pixels;
+            if (row.source == source) return row;
         MixedRow& row = rows[0].source == keep ? rows[1] : rows[0];
         row.source = source;
         row.pixels.resize(across.size());
         const std::uint32_t* in = picture.Row(source);
-        for (std::size_t i = 0; i < across.size(); ++i)
+        std::uint32_t alpha = 0xFF000000u;
+        for (std::size_t i = 0; i < across.size(); ++i) {
             row.pixels[i] = Mix(in[across[i].first], in[across[i].second], across[i].weight);
-        return row.pixels;
+            alpha &= row.pixels[i];
+        }
+        row.opaque = alpha == 0xFF000000u;
+        return row;
     };
     for (int y = area.y; y < area.yMax(); ++y) {
         const Taps& ty = down[y - area.y];
-        const std::vector<std::uint32_t>& upper = mixedRow(ty.first, ty.second);
-        const std::vector<std::uint32_t>& lower = mixedRow(ty.second, ty.first);
+        const MixedRow& upperRow = mixedRow(ty.first, ty.second);
+        const MixedRow& lowerRow = mixedRow(ty.second, ty.first);
+        const std::uint32_t *upper = upperRow.pixels.data(), *lower = lowerRow.pixels.data();
         std::uint32_t* out = image_.Row(y) + area.x;
-        for (std::size_t i = 0; i < across.size(); ++i) {
+        const std::size_t count = across.size();
+        if (identity && upperRow.opaque && lowerRow.opaque) {
+            // Opaque rows mix to opaque pixels, which cover the frame: one loop with no blend.
+            for (std::size_t i = 0; i < count; ++i) out[i] = Mix(upper[i], lower[i], ty.weight);
+            continue;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
             if ((upper[i] | lower[i]) == 0) continue;  // sprites have wide transparent margins
             std::uint32_t p = Mix(upper[i], lower[i], ty.weight);
             if (!identity) p = t.Apply(p);

@@ -102,20 +102,15 @@ MusicalLearning_LetterButton* BuildLetter(GameObject* content, char letter, int 
 
 // Notes and stars that rise from the bottom while the song plays.
 ParticleSystem* SongParticles(GameObject* canvas, const std::string& name, Vec2 anchor) {
-    ParticleSystem* particles =
-        BuildBurstParticles(canvas, name, anchor,
-                            {.sprites = {"particle_note", "particle_notes", "star_gold"},
-                             .count = 0,
-                             .duration = 2,
-                             .lifetime = {2.5f, 3.5f},
-                             .speed = {120, 220},
-                             .size = {40, 70},
-                             .gravity = 0,
-                             .coneAngle = 25});
-    particles->main.looping = true;
-    particles->emission.rateOverTime = 3;
-    particles->emission.bursts.clear();
-    return particles;
+    return BuildBurstParticles(canvas, name, anchor,
+                               {.sprites = {"particle_note", "particle_notes", "star_gold"},
+                                .duration = 2,
+                                .lifetime = {2.5f, 3.5f},
+                                .speed = {120, 220},
+                                .size = {40, 70},
+                                .gravity = 0,
+                                .coneAngle = 25,
+                                .streamRate = 3});
 }
 
 // The song mode's pattern: rows of notes drifting down behind the carousel.

@@ -13,14 +13,15 @@ engine::ParticleSystem* BuildBurstParticles(engine::GameObject* parent, const st
     engine::GameObject* go = engine::CreateUIObjectAt(name, parent, anchor, {10, 10});
     auto* particles = go->AddComponent<engine::ParticleSystem>();
     particles->main.playOnAwake = false;
-    particles->main.looping = false;
+    bool stream = look.streamRate > 0;
+    particles->main.looping = stream;
     particles->main.duration = look.duration;
     particles->main.startLifetime = MinMaxFloat(look.lifetime.x, look.lifetime.y);
     particles->main.startSpeed = MinMaxFloat(look.speed.x, look.speed.y);
     particles->main.startSize = MinMaxFloat(look.size.x, look.size.y);
     particles->main.gravityModifier = look.gravity;
-    particles->emission.rateOverTime = 0;
-    particles->emission.bursts = {engine::ParticleBurst{.time = 0, .count = look.count}};
+    particles->emission.rateOverTime = stream ? look.streamRate : 0;
+    if (!stream) particles->emission.bursts = {engine::ParticleBurst{.time = 0, .count = look.count}};
     particles->shape.angle = look.coneAngle;
     particles->textureSheetAnimation.enabled = true;
     particles->textureSheetAnimation.sprites = Pictures::Get(look.sprites);

@@ -18,6 +18,8 @@ struct BurstLook {
     engine::Vec2 size{40, 70};
     float gravity = 20;
     float coneAngle = 70;
+    // Above 0: no burst but a steady stream of this many pictures a second for as long as it plays.
+    float streamRate = 0;
 };
 
 // A new burst under `parent` (a canvas or a rectangle on one), at `anchor` of the parent.

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/VideoDevice.hpp"
 
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.hpp"
@@ -77,19 +78,30 @@ void VideoDevice::Present(const PixelImage& frame, const std::vector<IntRect>& c
         Log::Error(std::string("[VideoDevice.Present] no window surface: ") + SDL_GetError());
         return;
     }
-    // The frame is opaque where it is shown, so its premultiplied pixels are plain ARGB.
-    SDL_Surface* source =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.Pixels().data()), frame.Width(),
-                                           frame.Height(), 32, frame.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!source) return;
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     std::vector<SDL_Rect> rects;
+    const SDL_Rect bounds{0, 0, frame.Width(), frame.Height()};
     for (const IntRect& r : changed) {
-        SDL_Rect rect{r.x, r.y, r.width, r.height}, to = rect;
-        SDL_BlitSurface(source, &rect, surface, &to);
-        rects.push_back(rect);
+        SDL_Rect rect{r.x, r.y, r.width, r.height};
+        if (SDL_IntersectRect(&rect, &bounds, &rect)) rects.push_back(rect);
     }
-    SDL_FreeSurface(source);
+    // The frame is opaque where it is shown, so its premultiplied pixels are plain ARGB: a surface of
+    // that layout (with or without alpha, as X11's is) takes them row by row as they are.
+    const Uint32 layout = surface->format->format;
+    if ((layout == SDL_PIXELFORMAT_ARGB8888 || layout == SDL_PIXELFORMAT_RGB888) &&
+        surface->w == frame.Width() && surface->h == frame.Height() && !SDL_MUSTLOCK(surface)) {
+        for (const SDL_Rect& r : rects)
+            for (int y = r.y; y < r.y + r.h; ++y)
+                std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
+                                static_cast<std::ptrdiff_t>(y) * surface->pitch +
+                                static_cast<std::ptrdiff_t>(r.x) * 4,
+                            frame.Row(y) + r.x, static_cast<std::size_t>(r.w) * 4);
+    } else if (SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+                   const_cast<std::uint32_t*>(frame.Pixels().data()), frame.Width(), frame.Height(), 32,
+                   frame.Width() * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        for (SDL_Rect rect : rects) SDL_BlitSurface(source, &rect, surface, &rect);
+        SDL_FreeSurface(source);
+    }
     SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
