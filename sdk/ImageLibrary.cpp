@@ -1,7 +1,5 @@
 #include "sdk/ImageLibrary.hpp"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +18,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/ui/Image.hpp"
+#include "sdk/CurlLibrary.hpp"
 
 namespace sdk {
 namespace fs = std::filesystem;
@@ -115,6 +114,7 @@ void TrimCache(const std::string& folder) {
 }  // namespace
 
 struct ImageLibrary::State {
+    const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
     std::vector<Answer> ready;  // answered from the cache or refused, delivered at the next pump
@@ -130,13 +130,14 @@ struct ImageLibrary::State {
 
 ImageLibrary* ImageLibrary::Get() {
     if (!Current()) {
-        static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        if (!curlReady) engine::Log::Error("[ImageLibrary] libcurl could not start: no picture will load");
+        const CurlLibrary* curl = CurlLibrary::Get();
+        if (!curl) engine::Log::Error("[ImageLibrary] libcurl could not start: no picture will load");
         auto* go = engine::GameObject::Create("sdk.ImageLibrary");
         engine::GameObject::DontDestroyOnLoad(go);
         Current() = go->AddComponent<ImageLibrary>();
         Current()->state_ = std::make_unique<State>();
-        if (curlReady) Current()->state_->multi = curl_multi_init();
+        Current()->state_->curl = curl;
+        if (curl) Current()->state_->multi = curl->multi_init();
     }
     return Current().get();
 }
@@ -144,10 +145,10 @@ ImageLibrary* ImageLibrary::Get() {
 ImageLibrary::~ImageLibrary() {
     if (!state_) return;
     for (auto& [easy, transfer] : state_->transfers) {
-        curl_multi_remove_handle(state_->multi, easy);
-        curl_easy_cleanup(easy);
+        state_->curl->multi_remove_handle(state_->multi, easy);
+        state_->curl->easy_cleanup(easy);
     }
-    if (state_->multi) curl_multi_cleanup(state_->multi);
+    if (state_->multi) state_->curl->multi_cleanup(state_->multi);
 }
 
 void ImageLibrary::SetCacheFolder(std::string folder) {
@@ -211,26 +212,26 @@ void ImageLibrary::Load(const std::string& url, engine::Image* target, Request r
         running->waiters.push_back(std::move(waiter));
         return;
     }
-    CURL* easy = s.multi ? curl_easy_init() : nullptr;
+    CURL* easy = s.multi ? s.curl->easy_init() : nullptr;
     if (!easy) return answerNow(nullptr, "libcurl is not available");
     auto transfer = std::make_unique<Transfer>();
     transfer->easy = easy;
     transfer->url = url;
     transfer->waiters.push_back(std::move(waiter));
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, 30L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxPictureBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tumblewick");
-    curl_multi_add_handle(s.multi, easy);
+    s.curl->easy_setopt(easy, CURLOPT_URL, url.c_str());
+    s.curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    s.curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    s.curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    s.curl->easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    s.curl->easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    s.curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
+    s.curl->easy_setopt(easy, CURLOPT_TIMEOUT, 30L);
+    s.curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    s.curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxPictureBytes));
+    s.curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+    s.curl->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    s.curl->easy_setopt(easy, CURLOPT_USERAGENT, "Tumblewick");
+    s.curl->multi_add_handle(s.multi, easy);
     s.transfers[easy] = std::move(transfer);
 }
 
@@ -240,29 +241,29 @@ void ImageLibrary::Update() {
     s.ready.clear();
     if (s.multi && !s.transfers.empty()) {
         int running = 0;
-        curl_multi_perform(s.multi, &running);
+        s.curl->multi_perform(s.multi, &running);
         if (engine::Application::isHeadless()) {
             auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHeadlessWaitMs);
             while (running > 0 && std::chrono::steady_clock::now() < until) {
-                curl_multi_poll(s.multi, nullptr, 0, 50, nullptr);
-                curl_multi_perform(s.multi, &running);
+                s.curl->multi_poll(s.multi, nullptr, 0, 50, nullptr);
+                s.curl->multi_perform(s.multi, &running);
             }
         }
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(s.multi, &left)) {
+        while (CURLMsg* message = s.curl->multi_info_read(s.multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             CURL* easy = message->easy_handle;
             CURLcode result = message->data.result;
             auto node = s.transfers.extract(easy);
-            curl_multi_remove_handle(s.multi, easy);
-            curl_easy_cleanup(easy);
+            s.curl->multi_remove_handle(s.multi, easy);
+            s.curl->easy_cleanup(easy);
             if (node.empty()) continue;
             Transfer& t = *node.mapped();
             Answer answer{std::move(t.waiters), nullptr, t.url, ""};
             if (t.tooLarge)
                 answer.error = "the picture is larger than the library takes";
             else if (result != CURLE_OK)
-                answer.error = curl_easy_strerror(result);
+                answer.error = s.curl->easy_strerror(result);
             else if (!(answer.sprite = Decode(t.body, t.url)))
                 answer.error = "the answer is not a PNG or JPEG picture";
             if (answer.sprite) {
