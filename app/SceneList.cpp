@@ -6,6 +6,7 @@
 #include "crosspromo/CrossPromoStoreScene.hpp"
 #include "crosspromo/Utilities.hpp"
 #include "games/airplane/AirplaneModule.hpp"
+#include "games/animalcare/AnimalCareModule.hpp"
 #include "games/doodlepad/DoodlePadModule.hpp"
 #include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
@@ -37,6 +38,7 @@ const std::vector<Games::GameModule>& GameModules() {
         Games::Smartphone::SmartphoneModule(),
         Games::MusicalLearning::MusicalLearningModule(),
         Games::Rotavox::RotavoxModule(),
+        Games::AnimalCare::AnimalCareModule(),
     };
     // clang-format on
     return games;
