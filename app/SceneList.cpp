@@ -5,6 +5,8 @@
 #include "app/AppTemplates.hpp"
 #include "crosspromo/CrossPromoStoreScene.hpp"
 #include "crosspromo/Utilities.hpp"
+#include "games/airplane/AirplaneModule.hpp"
+#include "games/animalcare/AnimalCareModule.hpp"
 #include "games/doodlepad/DoodlePadModule.hpp"
 #include "games/market/MarketModule.hpp"
 #include "games/memoryanimals/MemoryAnimalsModule.hpp"
@@ -29,12 +31,14 @@ const std::vector<Games::GameModule>& GameModules() {
     static const std::vector<Games::GameModule> games = {
         Games::ShapeSorter::ShapeSorterModule(),
         Games::DoodlePad::DoodlePadModule(),
+        Games::Airplane::AirplaneModule(),
         Games::MemoryAnimals::MemoryAnimalsModule(),
         Games::Market::MarketModule(),
         Games::Xylophone::XylophoneModule(),
         Games::Smartphone::SmartphoneModule(),
         Games::MusicalLearning::MusicalLearningModule(),
         Games::Rotavox::RotavoxModule(),
+        Games::AnimalCare::AnimalCareModule(),
     };
     // clang-format on
     return games;

@@ -59,14 +59,6 @@ constexpr std::array<KeyLook, 8> kKeys = {{{"C5", 0xFF5252},
 constexpr std::array kSongs = {"TwinkleTwinkle", "MaryHadALittleLamb", "HotCrossBuns", "RowYourBoat",
                                "OldMacDonald",   "LondonBridge",       "JingleBells"};
 
-Image* Picture(GameObject* go, const std::string& sprite, Color color = Color::White()) {
-    auto* image = go->AddComponent<Image>();
-    if (!sprite.empty()) image->setSprite(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
 Image* Stretched(const std::string& name, GameObject* parent, const std::string& sprite) {
     GameObject* go = CreateUIObject(name, parent);
     RectTransform::Of(go)->Stretch();

@@ -5,6 +5,14 @@
 
 namespace Tumblewick {
 
+engine::Image* Picture(engine::GameObject* go, const std::string& sprite, engine::Color color) {
+    auto* image = go->AddComponent<engine::Image>();
+    if (!sprite.empty()) image->setSprite(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
 std::shared_ptr<engine::Sprite> Pictures::Get(const std::string& name) {
     engine::Renderer* renderer = engine::CanvasDrawPass::renderer();
     return renderer && !name.empty() ? renderer->Sprites().Get(name) : nullptr;

@@ -6,9 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace Tumblewick {
+
+// A picture for a scene's looks on `go`: tinted, and letting the pointer through to what is under it.
+engine::Image* Picture(engine::GameObject* go, const std::string& sprite,
+                       engine::Color color = engine::Color::White());
 
 class Pictures {
   public:
