@@ -194,6 +194,20 @@ TEST_F(AirplaneGameTest, AChangeOfCategoryMidRoundStartsANewRoundWithoutACelebra
     EXPECT_EQ(engine::Prefs::GetInt("AIRPLANE_TUTORIAL_COMPLETED", 0), 1);
 }
 
+// A colour round names its colour under the objective; a letter round after it shows no name, not
+// the colour's.
+TEST_F(AirplaneGameTest, ALetterRoundAfterAColourRoundShowsNoColourName) {
+    Build(false);
+    PickCategory("Colors");
+    WaitForRound();
+    EXPECT_FALSE(frame()._nameText->text.empty());
+    ASSERT_TRUE(h.Tap("ChangeCategoryButton"));
+    h.StepSeconds(0.2f);
+    PickCategory("Letters");
+    WaitForRound();
+    EXPECT_EQ(frame()._nameText->text, "");
+}
+
 // The change-category button pressed between the target and the end of the fill: the round ends as
 // usual and the next one waits for the child's choice instead of reading a missing category.
 TEST_F(AirplaneGameTest, AChangeOfCategoryAfterTheTargetWaitsForTheChoice) {

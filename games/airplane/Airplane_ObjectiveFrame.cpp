@@ -50,12 +50,17 @@ void Airplane_ObjectiveFrame::Initialize(const std::string& nameKey, bool instan
         _pointsProgressTween =
             engine::DOFillAmount(_pointsProgressImage.get(), 0, instant ? 0 : _fillTweenDuration)
                 ->SetEase(_fillTweenEase);
-    if (!nameKey.empty()) SetAndShowNameText(nameKey);
+    SetAndShowNameText(nameKey);
     if (!instant)
         if (Airplane_Manager* manager = Manager()) manager->PlayCurrentObjectiveSound();
 }
 
 void Airplane_ObjectiveFrame::SetAndShowNameText(const std::string& nameKey) {
+    // An objective without a name (a letter, a number) clears the last one, which named something else.
+    if (nameKey.empty()) {
+        if (_nameText) _nameText->text.clear();
+        return;
+    }
     if (_nameText)
         if (auto* texts = Quenzibo::Localization::Instance()) _nameText->text = texts->GetText(nameKey);
     if (_nameTextAnimations) _nameTextAnimations->DoShowAnimation(false);
@@ -171,7 +176,7 @@ engine::SequencePtr Airplane_ObjectiveFrame::AnimateObjective(const std::string&
     sequence->Append(DoMoveToCenter());
     sequence->AppendCallback([self, nameKey, playObjectiveSound] {
         if (!self) return;
-        if (!nameKey.empty()) self->SetAndShowNameText(nameKey);
+        self->SetAndShowNameText(nameKey);
         if (playObjectiveSound)
             if (Airplane_Manager* manager = self->Manager()) manager->PlayCurrentObjectiveSound();
     });
