@@ -42,14 +42,6 @@ constexpr int kStartingPanel = 1;  // A, right of the song card
 // Card colours, in turn along the alphabet.
 constexpr std::array<unsigned, 6> kCardColors = {0xFF8A80, 0xFFD180, 0xFFF59D, 0xA5D6A7, 0x80D8FF, 0xCE93D8};
 
-Image* Picture(GameObject* go, const std::string& sprite, Color color = Color::White()) {
-    auto* image = go->AddComponent<Image>();
-    if (!sprite.empty()) image->setSprite(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
 GameObject* Stretched(const std::string& name, GameObject* parent) {
     GameObject* go = CreateUIObject(name, parent);
     RectTransform::Of(go)->Stretch();
