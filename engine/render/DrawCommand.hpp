@@ -1,6 +1,7 @@
 // One draw of a frame, kept with everything needed to do it again: the renderer keeps a frame's
 // draws, compares them with the last frame's to find what changed, and redraws only there.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +23,7 @@ struct DrawCommand {
     // Which picture version it is: a texture's or a label's serial, 0 for a plain white square.
     std::uint64_t picture = 0;
     int imageWidth = 0, imageHeight = 0;
+    bool opaque = false;  // the picture has no transparent pixel
 
     IntRect src, at;  // Blit: the top-left of `at`; Scaled: all of it; Radial: the top-left
     Rect where;       // Rotated: the rectangle before it turns; RoundedFill: the rectangle
@@ -30,6 +32,12 @@ struct DrawCommand {
     float sliceScale = 1;  // a nine-sliced picture's corner scale: the same picture drawn otherwise
     int origin = 0;
     bool clockwise = false, flipX = false, flipY = false;
+
+    // Whether it paints every pixel of `area` with opaque colour, so that nothing drawn before shows there.
+    bool Covers(IntRect area) const {
+        bool solid = kind == Kind::Fill || ((kind == Kind::Blit || kind == Kind::Scaled) && opaque);
+        return solid && std::lround(math::Clamp01(color.a) * 255) == 255 && bounds.Intersect(area) == area;
+    }
 
     // Whether drawing both gives the same pixels (pointers differ from frame to frame, so they are
     // left out: the serial and the size say which picture it is).

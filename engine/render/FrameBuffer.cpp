@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+// The pixel loops run two to three times faster with AVX2's wider integer lanes; each of these
+// functions is built twice and the loader picks the build the processor can run.
+#define TW_PIXEL_LOOPS __attribute__((target_clones("avx2", "default")))
+
 namespace engine {
 namespace {
 
@@ -41,8 +45,9 @@ struct Tint {
 };
 
 // One row of a blit; each case gets its own loop so the common forward, untinted one vectorises.
+// Always inlined, so that it is built for the processor of the blit that calls it.
 template <bool kTinted, bool kReversed>
-void BlendRow(const std::uint32_t* in, std::uint32_t* out, int count, const Tint& t) {
+[[gnu::always_inline]] inline void BlendRow(const std::uint32_t* in, std::uint32_t* out, int count, const Tint& t) {
     for (int i = 0; i < count; ++i) {
         std::uint32_t p = kReversed ? in[-i] : in[i];
         if constexpr (kTinted) p = t.Apply(p);
@@ -84,21 +89,25 @@ std::uint32_t Sample(const PixelImage& pic, const IntRect& src, int u, int v) {
 // For scaled drawing: the two source pixels each target pixel of a span mixes, and the weight of
 // the second (0..255). `count` target pixels from `origin` cover `srcCount` source pixels from
 // `srcStart`, mirrored when flipped; the edge pixels repeat past the ends.
+// Kept as separate arrays so that the mixing loops vectorise.
 struct Taps {
-    int first, second;
-    std::uint32_t weight;
+    std::vector<int> first, second;
+    std::vector<std::uint32_t> weight;
+    int size() const { return static_cast<int>(weight.size()); }
 };
-std::vector<Taps> AxisTaps(int from, int to, int origin, int count, int srcStart, int srcCount, bool flip) {
-    std::vector<Taps> taps;
-    taps.reserve(static_cast<std::size_t>(std::max(0, to - from)));
+Taps AxisTaps(int from, int to, int origin, int count, int srcStart, int srcCount, bool flip) {
+    Taps taps;
+    std::size_t n = static_cast<std::size_t>(std::max(0, to - from));
+    taps.first.reserve(n), taps.second.reserve(n), taps.weight.reserve(n);
     int last = srcStart + srcCount - 1;
     for (int i = from; i < to; ++i) {
         float t = (i - origin + 0.5f) / count;
         if (flip) t = 1 - t;
         int pos = static_cast<int>(std::lround((srcStart + t * srcCount) * 256)) - 128;
         int s0 = pos >> 8;
-        taps.push_back({std::clamp(s0, srcStart, last), std::clamp(s0 + 1, srcStart, last),
-                        static_cast<std::uint32_t>(pos & 255)});
+        taps.first.push_back(std::clamp(s0, srcStart, last));
+        taps.second.push_back(std::clamp(s0 + 1, srcStart, last));
+        taps.weight.push_back(static_cast<std::uint32_t>(pos & 255));
     }
     return taps;
 }
@@ -110,13 +119,13 @@ void FrameBuffer::Resize(int width, int height) {
     clip_ = image_.Bounds();
 }
 
-void FrameBuffer::Clear(Color color) {
+TW_PIXEL_LOOPS void FrameBuffer::Clear(Color color) {
     std::uint32_t p = PremultipliedColor(color);
     for (int y = clip_.y; y < clip_.yMax(); ++y)
         std::fill(image_.Row(y) + clip_.x, image_.Row(y) + clip_.xMax(), p);
 }
 
-void FrameBuffer::FillRect(IntRect rect, Color color) {
+TW_PIXEL_LOOPS void FrameBuffer::FillRect(IntRect rect, Color color) {
     rect = rect.Intersect(clip_);
     std::uint32_t p = PremultipliedColor(color);
     if (rect.Empty() || p == 0) return;
@@ -150,18 +159,21 @@ void FrameBuffer::FillRoundedRect(Rect r, float radius, Color color) {
     }
 }
 
-void FrameBuffer::Blit(const PixelImage& picture, IntRect src, int x, int y, Color tint, bool flipX,
-                       bool flipY) {
+TW_PIXEL_LOOPS void FrameBuffer::Blit(const PixelImage& picture, IntRect src, int x, int y, Color tint,
+                                      bool flipX, bool flipY, bool opaque) {
     src = src.Intersect(picture.Bounds());
     IntRect dst = IntRect{x, y, src.width, src.height}.Intersect(clip_);
     Tint t(tint);
     if (dst.Empty() || t.Invisible()) return;
+    const bool copy = opaque && t.Identity() && !flipX;  // opaque pixels cover, as Over would
     for (int dy = dst.y; dy < dst.yMax(); ++dy) {
         int sy = flipY ? src.yMax() - 1 - (dy - y) : src.y + (dy - y);
         int sx = flipX ? src.xMax() - 1 - (dst.x - x) : src.x + (dst.x - x);
         const std::uint32_t* in = picture.Row(sy) + sx;
         std::uint32_t* out = image_.Row(dy) + dst.x;
-        if (t.Identity())
+        if (copy)
+            std::copy(in, in + dst.width, out);
+        else if (t.Identity())
             flipX ? BlendRow<false, true>(in, out, dst.width, t)
                   : BlendRow<false, false>(in, out, dst.width, t);
         else
@@ -229,14 +241,15 @@ IntRect FrameBuffer::RotatedArea(Rect dst, float degrees, Vec2 pivot) {
     return {x0, y0, static_cast<int>(std::ceil(hi.x)) - x0, static_cast<int>(std::ceil(hi.y)) - y0};
 }
 
-void FrameBuffer::BlitScaled(const PixelImage& picture, IntRect src, IntRect dst, Color tint, bool flipX,
-                             bool flipY) {
+TW_PIXEL_LOOPS void FrameBuffer::BlitScaled(const PixelImage& picture, IntRect src, IntRect dst, Color tint,
+                                            bool flipX, bool flipY) {
     src = src.Intersect(picture.Bounds());
     IntRect area = dst.Intersect(clip_);
     Tint t(tint);
     if (src.Empty() || area.Empty() || t.Invisible()) return;
-    std::vector<Taps> across = AxisTaps(area.x, area.xMax(), dst.x, dst.width, src.x, src.width, flipX);
-    std::vector<Taps> down = AxisTaps(area.y, area.yMax(), dst.y, dst.height, src.y, src.height, flipY);
+    const Taps across = AxisTaps(area.x, area.xMax(), dst.x, dst.width, src.x, src.width, flipX);
+    const Taps down = AxisTaps(area.y, area.yMax(), dst.y, dst.height, src.y, src.height, flipY);
+    const int count = across.size();
     bool identity = t.Identity();
     // A picture row mixed across is the same for every frame row that samples it: a stretched picture
     // reuses it for several rows, so each is mixed once.
@@ -246,39 +259,49 @@ void FrameBuffer::BlitScaled(const PixelImage& picture, IntRect src, IntRect dst
         std::vector<std::uint32_t> pixels;
     };
     MixedRow rows[2];
+    std::vector<std::uint32_t> mixed(count);
     // Makes the row `source` ready without giving up the one `keep` (the other row of the pair).
     auto mixedRow = [&](int source, int keep) -> const MixedRow& {
         for (MixedRow& row : rows)
             if (row.source == source) return row;
         MixedRow& row = rows[0].source == keep ? rows[1] : rows[0];
         row.source = source;
-        row.pixels.resize(across.size());
+        row.pixels.resize(count);
         const std::uint32_t* in = picture.Row(source);
+        const int *first = across.first.data(), *second = across.second.data();
+        const std::uint32_t* weight = across.weight.data();
+        std::uint32_t *out = row.pixels.data(), *right = mixed.data();
+        // Picked out first, then mixed in a loop that vectorises.
+        for (int i = 0; i < count; ++i) out[i] = in[first[i]], right[i] = in[second[i]];
         std::uint32_t alpha = 0xFF000000u;
-        for (std::size_t i = 0; i < across.size(); ++i) {
-            row.pixels[i] = Mix(in[across[i].first], in[across[i].second], across[i].weight);
-            alpha &= row.pixels[i];
+        for (int i = 0; i < count; ++i) {
+            out[i] = Mix(out[i], right[i], weight[i]);
+            alpha &= out[i];
         }
         row.opaque = alpha == 0xFF000000u;
         return row;
     };
     for (int y = area.y; y < area.yMax(); ++y) {
-        const Taps& ty = down[y - area.y];
-        const MixedRow& upperRow = mixedRow(ty.first, ty.second);
-        const MixedRow& lowerRow = mixedRow(ty.second, ty.first);
-        const std::uint32_t *upper = upperRow.pixels.data(), *lower = lowerRow.pixels.data();
+        const int sy = y - area.y, first = down.first[sy], second = down.second[sy];
+        const std::uint32_t weight = down.weight[sy];
+        const MixedRow& upperRow = mixedRow(first, second);
+        const MixedRow& lowerRow = weight != 0 && first != second ? mixedRow(second, first) : upperRow;
         std::uint32_t* out = image_.Row(y) + area.x;
-        const std::size_t count = across.size();
-        if (identity && upperRow.opaque && lowerRow.opaque) {
-            // Opaque rows mix to opaque pixels, which cover the frame: one loop with no blend.
-            for (std::size_t i = 0; i < count; ++i) out[i] = Mix(upper[i], lower[i], ty.weight);
-            continue;
+        // Opaque rows mix to opaque pixels, which cover the frame: they are mixed straight into it.
+        const bool covers = identity && upperRow.opaque && lowerRow.opaque;
+        const std::uint32_t *upper = upperRow.pixels.data(), *lower = lowerRow.pixels.data();
+        const std::uint32_t* in = upper;
+        if (&lowerRow != &upperRow) {
+            std::uint32_t* to = covers ? out : mixed.data();
+            for (int i = 0; i < count; ++i) to[i] = Mix(upper[i], lower[i], weight);
+            in = to;
         }
-        for (std::size_t i = 0; i < count; ++i) {
-            if ((upper[i] | lower[i]) == 0) continue;  // sprites have wide transparent margins
-            std::uint32_t p = Mix(upper[i], lower[i], ty.weight);
-            if (!identity) p = t.Apply(p);
-            out[i] = p >> 24 == 255 ? p : Over(p, out[i]);  // opaque covers, as Over would
+        if (covers) {
+            if (in != out) std::copy(in, in + count, out);
+        } else if (identity) {
+            BlendRow<false, false>(in, out, count, t);
+        } else {
+            BlendRow<true, false>(in, out, count, t);
         }
     }
 }

@@ -37,9 +37,10 @@ class FrameBuffer {
     void FillRoundedRect(Rect rect, float radius, Color color);
 
     // The part `src` of a picture at its own size with its top-left at (x, y), multiplied by `tint`;
-    // flips mirror the part in place.
+    // flips mirror the part in place. `opaque` says the picture has no transparent pixel, so that
+    // untinted rows are copied rather than blended.
     void Blit(const PixelImage& picture, IntRect src, int x, int y, Color tint, bool flipX = false,
-              bool flipY = false);
+              bool flipY = false, bool opaque = false);
     // The part `src` stretched over `dst`, sampled bilinearly (for pictures not prepared at that size).
     void BlitScaled(const PixelImage& picture, IntRect src, IntRect dst, Color tint, bool flipX = false,
                     bool flipY = false);

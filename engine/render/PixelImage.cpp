@@ -152,6 +152,24 @@ void PixelImage::ResampleInto(IntRect from, PixelImage& target, IntRect to) cons
     }
 }
 
+std::vector<SlicePart> SliceParts(int width, int height, int dstWidth, int dstHeight,
+                                  const SliceBorder& slice) {
+    AxisBorders bx = FitBorders(slice.left, slice.right, slice.scale, width, dstWidth);
+    AxisBorders by = FitBorders(slice.top, slice.bottom, slice.scale, height, dstHeight);
+    const int srcX[4] = {0, bx.srcLow, width - bx.srcHigh, width};
+    const int dstX[4] = {0, bx.dstLow, dstWidth - bx.dstHigh, dstWidth};
+    const int srcY[4] = {0, by.srcLow, height - by.srcHigh, height};
+    const int dstY[4] = {0, by.dstLow, dstHeight - by.dstHigh, dstHeight};
+    std::vector<SlicePart> parts;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SlicePart part{{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]},
+                           {dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]}};
+            if (!part.from.Empty() && !part.to.Empty()) parts.push_back(part);
+        }
+    return parts;
+}
+
 PixelImage PixelImage::Resized(int width, int height, const SliceBorder& slice) const {
     PixelImage out(width, height);
     if (out.pixels_.empty() || pixels_.empty()) return out;
@@ -160,16 +178,8 @@ PixelImage PixelImage::Resized(int width, int height, const SliceBorder& slice) 
         ResampleInto(Bounds(), out, out.Bounds());
         return out;
     }
-    AxisBorders bx = FitBorders(slice.left, slice.right, slice.scale, width_, width);
-    AxisBorders by = FitBorders(slice.top, slice.bottom, slice.scale, height_, height);
-    const int srcX[4] = {0, bx.srcLow, width_ - bx.srcHigh, width_};
-    const int dstX[4] = {0, bx.dstLow, width - bx.dstHigh, width};
-    const int srcY[4] = {0, by.srcLow, height_ - by.srcHigh, height_};
-    const int dstY[4] = {0, by.dstLow, height - by.dstHigh, height};
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col)
-            ResampleInto({srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]}, out,
-                         {dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]});
+    for (const SlicePart& part : SliceParts(width_, height_, width, height, slice))
+        ResampleInto(part.from, out, part.to);
     return out;
 }
 

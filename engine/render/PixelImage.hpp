@@ -32,6 +32,16 @@ struct SliceBorder {
     constexpr bool IsZero() const { return left <= 0 && top <= 0 && right <= 0 && bottom <= 0; }
 };
 
+// One part of a nine-sliced draw: a rectangle of the picture and where it goes in the drawn one.
+struct SlicePart {
+    IntRect from, to;
+};
+// The non-empty parts (at most nine) of a width×height picture nine-sliced to dstWidth×dstHeight: the
+// corners keep their size (times the border scale, shrunk evenly when the target is smaller than two
+// borders), the edges and middle stretch.
+std::vector<SlicePart> SliceParts(int width, int height, int dstWidth, int dstHeight,
+                                  const SliceBorder& slice);
+
 // A number no picture version has had before: draws compare these to tell whether a picture changed.
 std::uint64_t NewPictureSerial();
 
@@ -56,8 +66,7 @@ class PixelImage {
     std::vector<std::uint32_t>& Pixels() { return pixels_; }
     const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
 
-    // This picture at width×height; with a non-zero border its corners keep their size (shrunk
-    // evenly when the target is smaller than two borders) and the edges and middle stretch.
+    // This picture at width×height; with a non-zero border, nine-sliced (see SliceParts).
     PixelImage Resized(int width, int height, const SliceBorder& slice = {}) const;
     // The part `from` of this picture resampled into the part `to` of `target`.
     void ResampleInto(IntRect from, PixelImage& target, IntRect to) const;

@@ -62,6 +62,7 @@ void Renderer::BeginFrame(Color clear) {
     }
     clear_ = clear;
     owner_ = nullptr;
+    ++frames_;
     commands_.clear();
     // Only what tells one frame from the next is kept from the last one: its pictures may go.
     for (DrawCommand& c : last_) c.image = nullptr, c.keep.reset();
@@ -81,7 +82,7 @@ void Execute(FrameBuffer& frame, const DrawCommand& c, IntRect area) {
             frame.FillRoundedRect(c.where, c.radius, c.color);
             return;
         case DrawCommand::Kind::Blit:
-            frame.Blit(*c.image, c.src, c.at.x, c.at.y, c.color, c.flipX, c.flipY);
+            frame.Blit(*c.image, c.src, c.at.x, c.at.y, c.color, c.flipX, c.flipY, c.opaque);
             return;
         case DrawCommand::Kind::Scaled:
             frame.BlitScaled(*c.image, c.src, c.at, c.color, c.flipX, c.flipY);
@@ -164,10 +165,14 @@ void Renderer::EndFrame() {
                   : region_.All() ? std::vector<IntRect>{bounds}
                                   : region_.Rectangles();
         for (IntRect area : damage_) {
+            // Drawing starts at the last draw that covers the whole area (a backdrop): nothing under it
+            // shows.
+            std::size_t first = commands_.size();
+            while (first > 0 && !commands_[first - 1].Covers(area)) --first;
             frame_.SetClip(area);
-            frame_.Clear(clear_);
-            for (const DrawCommand& c : commands_)
-                if (!c.bounds.Intersect(area).Empty()) Execute(frame_, c, area);
+            if (first == 0) frame_.Clear(clear_);
+            for (std::size_t i = first == 0 ? 0 : first - 1; i < commands_.size(); ++i)
+                if (!commands_[i].bounds.Intersect(area).Empty()) Execute(frame_, commands_[i], area);
         }
         frame_.SetClip(bounds);
         last_.swap(commands_);
@@ -239,12 +244,28 @@ void Renderer::Draw(const Sprite* sprite, Rect dst, const DrawOptions& options, 
     c.color = options.tint;
     bool exact = true;
     if (picture) {
-        Texture2D::DrawSource source = sprite->texture->ForDrawing(box.width, box.height, slice, radial);
+        // A turned or mirrored nine-slice is drawn from its copy; one in its own place, from its parts.
+        bool whole = radial || (!slice.IsZero() && (rotated || options.flipX || options.flipY));
+        Texture2D::DrawSource source =
+            sprite->texture->ForDrawing(box.width, box.height, frames_, slice, whole);
         c.image = &source.image;
         c.keep = source.copy ? std::shared_ptr<const void>(source.copy) : sprite->texture;
         c.picture = sprite->texture->Serial();
+        c.opaque = source.opaque;
         if (!slice.IsZero()) c.sliceScale = slice.scale;
         exact = source.exact;
+        if (!exact && !slice.IsZero()) {
+            c.kind = DrawCommand::Kind::Scaled;
+            for (const SlicePart& part :
+                 SliceParts(c.image->Width(), c.image->Height(), box.width, box.height, slice)) {
+                DrawCommand piece = c;
+                piece.src = part.from;
+                piece.at = {box.x + part.to.x, box.y + part.to.y, part.to.width, part.to.height};
+                IntRect reach = piece.at;
+                Submit(std::move(piece), reach);
+            }
+            return;
+        }
     } else if (rotated || radial) {
         // A plain rectangle needs a picture only when it is turned or cut by a sweep.
         auto plain = std::make_shared<const PixelImage>(box.width, box.height, 0xffffffff);

@@ -119,6 +119,7 @@ class Renderer {
 
     bool tracking_ = false, whole_ = true;
     const void* owner_ = nullptr;
+    std::uint64_t frames_ = 0;  // frames begun, for pictures to tell a steady size from one in passing
     Color clear_, lastClear_;
     std::vector<DrawCommand> commands_, last_;
     DamageRegion region_;

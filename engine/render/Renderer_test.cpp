@@ -114,46 +114,82 @@ TEST_F(RendererTest, ClipRectanglesCutDrawingAndNest) {
 }
 
 TEST_F(RendererTest, SlicedFilledTurnedAndPlainDrawing) {
-    renderer.BeginFrame(kClear);
-    // The panel: white, 6-pixel outline in #FFB300, 28-pixel corners, stretched to 300x100.
-    renderer.DrawSliced(Get("panel"), {10, 10, 300, 100});
-    renderer.DrawFilled(Get("square_blue"), {10, 150, 100, 40},
-                        {.method = FillMethod::Horizontal, .amount = 0.5f});
-    renderer.DrawFilled(Get("square_blue"), {150, 150, 40, 100},
-                        {.method = FillMethod::Vertical, .amount = 0.25f, .origin = 0});
-    renderer.DrawSprite(nullptr, {300, 200, 60, 60}, {.tint = Color::Hex(0xFF0000), .rotation = 45});
-    renderer.FillRoundedRect({400, 150, 60, 40}, 10, Color::Hex(0x00FF00));
-    renderer.DrawRect({400, 250, 60, 40}, Color::White(), 3);
-    Texture2D shot = renderer.ReadPixels();
+    // The first ten frames draw the sizes in passing (scaled while drawn, a nine-slice in its parts),
+    // the later ones from the copies made at the smaller ones.
+    for (int frame = 0; frame < 11; ++frame) {
+        SCOPED_TRACE(frame);
+        renderer.BeginFrame(kClear);
+        // The panel: white, 6-pixel outline in #FFB300, 28-pixel corners, stretched to 300x100.
+        renderer.DrawSliced(Get("panel"), {10, 10, 300, 100});
+        renderer.DrawFilled(Get("square_blue"), {10, 150, 100, 40},
+                            {.method = FillMethod::Horizontal, .amount = 0.5f});
+        renderer.DrawFilled(Get("square_blue"), {150, 150, 40, 100},
+                            {.method = FillMethod::Vertical, .amount = 0.25f, .origin = 0});
+        renderer.DrawSprite(nullptr, {300, 200, 60, 60}, {.tint = Color::Hex(0xFF0000), .rotation = 45});
+        renderer.FillRoundedRect({400, 150, 60, 40}, 10, Color::Hex(0x00FF00));
+        renderer.DrawRect({400, 250, 60, 40}, Color::White(), 3);
+        Texture2D shot = renderer.ReadPixels();
 
-    const Color32 outline = Color32::From(Color::Hex(0xFFB300)), white{255, 255, 255, 255};
-    EXPECT_EQ(shot.GetPixel32(11, 11), kClear32) << "round corner";
-    EXPECT_TRUE(Near(shot.GetPixel32(160, 12), outline)) << "the outline keeps its width when stretched";
-    EXPECT_TRUE(Near(shot.GetPixel32(160, 20), white));
-    EXPECT_TRUE(Near(shot.GetPixel32(12, 60), outline));
+        const Color32 outline = Color32::From(Color::Hex(0xFFB300)), white{255, 255, 255, 255};
+        EXPECT_EQ(shot.GetPixel32(11, 11), kClear32) << "round corner";
+        EXPECT_TRUE(Near(shot.GetPixel32(160, 12), outline)) << "the outline keeps its width when stretched";
+        EXPECT_TRUE(Near(shot.GetPixel32(160, 20), white));
+        EXPECT_TRUE(Near(shot.GetPixel32(12, 60), outline));
 
-    const Color32 blue = Color32::From(Color::Hex(0x007AFF));
-    EXPECT_EQ(shot.GetPixel32(30, 170), blue);
-    EXPECT_EQ(shot.GetPixel32(90, 170), kClear32) << "half filled from the left";
-    EXPECT_EQ(shot.GetPixel32(170, 240), blue);
-    EXPECT_EQ(shot.GetPixel32(170, 200), kClear32) << "a quarter filled from the bottom";
+        const Color32 blue = Color32::From(Color::Hex(0x007AFF));
+        EXPECT_EQ(shot.GetPixel32(30, 170), blue);
+        EXPECT_EQ(shot.GetPixel32(90, 170), kClear32) << "half filled from the left";
+        EXPECT_EQ(shot.GetPixel32(170, 240), blue);
+        EXPECT_EQ(shot.GetPixel32(170, 200), kClear32) << "a quarter filled from the bottom";
 
-    EXPECT_EQ(shot.GetPixel32(330, 230), (Color32{255, 0, 0, 255})) << "no sprite: a plain turned square";
-    EXPECT_EQ(shot.GetPixel32(303, 203), kClear32) << "turned 45°, its corners are empty";
-    EXPECT_EQ(shot.GetPixel32(330, 201), (Color32{255, 0, 0, 255})) << "and its top corner pokes up";
+        EXPECT_EQ(shot.GetPixel32(330, 230), (Color32{255, 0, 0, 255})) << "no sprite: a plain turned square";
+        EXPECT_EQ(shot.GetPixel32(303, 203), kClear32) << "turned 45°, its corners are empty";
+        EXPECT_EQ(shot.GetPixel32(330, 201), (Color32{255, 0, 0, 255})) << "and its top corner pokes up";
 
-    EXPECT_EQ(shot.GetPixel32(430, 170), (Color32{0, 255, 0, 255}));
-    EXPECT_EQ(shot.GetPixel32(400, 150), kClear32);
-    EXPECT_EQ(shot.GetPixel32(401, 270), white);
-    EXPECT_EQ(shot.GetPixel32(430, 270), kClear32) << "an outline only";
+        EXPECT_EQ(shot.GetPixel32(430, 170), (Color32{0, 255, 0, 255}));
+        EXPECT_EQ(shot.GetPixel32(400, 150), kClear32);
+        EXPECT_EQ(shot.GetPixel32(401, 270), white);
+        EXPECT_EQ(shot.GetPixel32(430, 270), kClear32) << "an outline only";
+    }
+}
+
+TEST_F(RendererTest, ANineSliceInItsPartsMatchesItsCopy) {
+    // A blue frame 8 pixels wide around white, shrunk and drawn with thinner corners: the first ten
+    // frames draw its parts straight from the picture, the eleventh its copy.
+    auto framed = std::make_shared<Sprite>();
+    framed->texture = std::make_shared<Texture2D>(64, 64, Color::Hex(0x0000FF));
+    for (int y = 8; y < 56; ++y)
+        for (int x = 8; x < 56; ++x) framed->texture->SetPixel(x, y, Color::White());
+    framed->texture->Apply();
+    framed->border = {8, 8, 8, 8};
+    std::vector<Color32> inParts;
+    for (int frame = 0; frame < 11; ++frame) {
+        renderer.BeginFrame(kClear);
+        renderer.DrawSliced(framed.get(), {10, 10, 60, 40}, {}, 0.5f);
+        std::vector<Color32> shot = renderer.ReadPixels().GetPixels32();
+        if (frame == 0) inParts = shot;
+    }
+    Texture2D copy = renderer.ReadPixels();
+    const Color32 blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    EXPECT_EQ(copy.GetPixel32(10, 10), blue);
+    EXPECT_EQ(copy.GetPixel32(13, 30), blue) << "the border is 4 pixels wide";
+    EXPECT_EQ(copy.GetPixel32(14, 30), white);
+    EXPECT_EQ(copy.GetPixel32(65, 45), white);
+    EXPECT_EQ(copy.GetPixel32(66, 46), blue);
+    int differing = 0;
+    for (std::size_t i = 0; i < inParts.size(); ++i) differing += !Near(inParts[i], copy.GetPixels32()[i]);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(RendererTest, FlipsMirrorTheSprite) {
-    Texture2D arrow(4, 1, Color::Hex(0xFF0000));
-    arrow.SetPixel(0, 0, Color::Hex(0x0000FF));
+    // Blue on its left quarter, drawn at half its size.
+    Texture2D arrow(80, 20, Color::Hex(0xFF0000));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) arrow.SetPixel(x, y, Color::Hex(0x0000FF));
+    arrow.Apply();
     renderer.Sprites().Register("arrow", std::make_shared<Texture2D>(arrow));
-    // The first draws scale the picture while drawing, the later ones draw the copy made at that size.
-    for (int frame = 0; frame < 2; ++frame) {
+    // The first ten frames scale the picture while drawing, the later ones draw the copy made at that size.
+    for (int frame = 0; frame < 11; ++frame) {
         SCOPED_TRACE(frame);
         renderer.BeginFrame(kClear);
         renderer.DrawSprite(Get("arrow"), {0, 0, 40, 10});

@@ -13,8 +13,10 @@ namespace {
 // changing use the mip levels, so the copies stay few.
 constexpr std::size_t kMaxExactCopies = 8;
 constexpr std::size_t kRecentSizes = 8;
-constexpr std::int64_t kMaxCopyPixels = 512 * 512;
-constexpr int kSteadyDraws = 3;
+// A backdrop over the app's 1280x720 window is copied: drawn copied, it costs a fourth as much.
+constexpr std::int64_t kMaxCopyPixels = 1024 * 1024;
+// A size held this many frames in a row is steady; slow animations hold each size a few frames.
+constexpr int kSteadyFrames = 10;
 constexpr long long kMaxPixels = 8192LL * 8192;
 }  // namespace
 
@@ -153,6 +155,7 @@ bool Texture2D::LoadImageFile(const std::string& path) {
 
 const std::vector<PixelImage>& Texture2D::Mips() const {
     if (mips_.empty()) {
+        opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](Color32 c) { return c.a == 255; });
         mips_.push_back(PixelImage::FromRgba(pixels_.data(), width_, height_));
         while (mips_.back().Width() > 1 || mips_.back().Height() > 1) {
             const PixelImage& last = mips_.back();
@@ -162,33 +165,39 @@ const std::vector<PixelImage>& Texture2D::Mips() const {
     return mips_;
 }
 
-Texture2D::DrawSource Texture2D::ForDrawing(int width, int height, const SliceBorder& slice,
-                                            bool exact) const {
+Texture2D::DrawSource Texture2D::ForDrawing(int width, int height, std::uint64_t frame,
+                                            const SliceBorder& slice, bool exact) const {
     const std::vector<PixelImage>& mips = Mips();
-    if (width == width_ && height == height_ && slice.IsZero()) return {mips[0], true};
+    if (width == width_ && height == height_ && slice.IsZero()) return {mips[0], true, nullptr, opaque_};
     ++useClock_;
     for (auto& copy : copies_) {
         if (copy.width == width && copy.height == height && copy.slice == slice) {
             copy.lastUse = useClock_;
-            return {*copy.image, true, copy.image};
+            return {*copy.image, true, copy.image, opaque_};
         }
     }
-    auto recent = std::find_if(recentSizes_.begin(), recentSizes_.end(),
-                               [&](const RecentSize& r) { return r.width == width && r.height == height; });
+    auto recent = std::find_if(recentSizes_.begin(), recentSizes_.end(), [&](const RecentSize& r) {
+        return r.width == width && r.height == height && r.slice == slice;
+    });
     if (recent == recentSizes_.end()) {
         if (recentSizes_.size() >= kRecentSizes) recentSizes_.erase(recentSizes_.begin());
-        recent = recentSizes_.insert(recentSizes_.end(), {width, height, 0});
+        recent = recentSizes_.insert(recentSizes_.end(), {width, height, slice, frame, 0});
     }
-    ++recent->draws;
-    // A picture stretched over much of the screen (a backdrop) is drawn scaled from its own pixels
-    // rather than kept as a copy of screen size: the frame redraws only what changed over it.
+    // Only frames in a row count: an animation passes through each size for a frame or two.
+    if (recent->frames == 0 || recent->lastFrame + 1 == frame)
+        ++recent->frames;
+    else if (recent->lastFrame != frame)
+        recent->frames = 1;
+    recent->lastFrame = frame;
+    // A picture stretched over more than a screen of the app's own size is drawn scaled from its own
+    // pixels rather than kept as a copy that large.
     const bool large = static_cast<std::int64_t>(width) * height > kMaxCopyPixels;
-    if (!exact && slice.IsZero() && (large || recent->draws < kSteadyDraws)) {
+    if (!exact && (large || recent->frames < kSteadyFrames)) {
         std::size_t level = 0;
-        while (level + 1 < mips.size() && mips[level + 1].Width() >= width &&
+        while (slice.IsZero() && level + 1 < mips.size() && mips[level + 1].Width() >= width &&
                mips[level + 1].Height() >= height)
             ++level;
-        return {mips[level], false};
+        return {mips[level], false, nullptr, opaque_};
     }
     recentSizes_.erase(recent);
     if (copies_.size() >= kMaxExactCopies) {
@@ -197,7 +206,7 @@ Texture2D::DrawSource Texture2D::ForDrawing(int width, int height, const SliceBo
     }
     auto image = std::make_shared<const PixelImage>(mips[0].Resized(width, height, slice));
     copies_.push_back({width, height, slice, image, useClock_});
-    return {*image, true, image};
+    return {*image, true, image, opaque_};
 }
 
 }  // namespace engine

@@ -48,18 +48,20 @@ class Texture2D {
     // (and a logged error) when the bytes are not a PNG.
     static std::optional<std::pair<int, int>> PNGSize(std::span<const std::uint8_t> png);
 
-    // What a draw at width×height samples. A size drawn a third time soon (a steady layout) gets an
-    // exact copy, resampled once with area averaging, and a nine-sliced draw gets it at once; a size
-    // drawn only in passing (a size tween, a scroll that scales its items, particles) or larger than a
-    // quarter of a megapixel (a backdrop) gets the mip level just larger than it, to be scaled while
-    // drawing. `exact` forces the copy. The reference stays
-    // valid until the next call on this texture or, for a copy, as long as `copy` is held.
+    // What a draw at width×height samples in `frame` (the renderer's frame count). A size drawn in ten
+    // frames in a row (a steady layout) gets an exact copy, resampled once with area averaging and
+    // nine-sliced if `slice` says so; a size drawn only in passing (a size tween, a scroll that scales
+    // its items, particles) or over a megapixel gets the mip level just larger than it, to be scaled
+    // while drawing (level 0 when nine-sliced, to be drawn in its parts). `exact` forces the copy. The
+    // reference stays valid until the next call on this texture or, for a copy, as long as `copy` is held.
     struct DrawSource {
         const PixelImage& image;
         bool exact;  // image is width×height
         std::shared_ptr<const PixelImage> copy = nullptr;
+        bool opaque = false;  // no pixel of the picture is transparent, nor of what is drawn from it
     };
-    DrawSource ForDrawing(int width, int height, const SliceBorder& slice = {}, bool exact = false) const;
+    DrawSource ForDrawing(int width, int height, std::uint64_t frame, const SliceBorder& slice = {},
+                          bool exact = false) const;
 
   private:
     struct ExactCopy {
@@ -76,9 +78,13 @@ class Texture2D {
     // Made lazily from the pixels, dropped by Apply(): halving mip levels (level 0 is the picture
     // itself), exact copies for steady sizes, and the sizes recently drawn without one.
     mutable std::vector<PixelImage> mips_;
+    mutable bool opaque_ = false;  // found with the mips
     mutable std::vector<ExactCopy> copies_;
     struct RecentSize {
-        int width, height, draws;
+        int width, height;
+        SliceBorder slice;
+        std::uint64_t lastFrame;
+        int frames;  // drawn in this many frames in a row, up to lastFrame
     };
     mutable std::vector<RecentSize> recentSizes_;
     mutable std::uint64_t useClock_ = 0;

@@ -100,41 +100,67 @@ TEST(Texture2D, DamagedPngIsReportedAndLeavesThePictureAsItWas) {
 
 TEST(Texture2D, DrawnCopiesFollowApplyAndSteadySizes) {
     Texture2D t(64, 32, Color::Hex(0xFF0000));
-    auto native = t.ForDrawing(64, 32);
+    std::uint64_t frame = 1;
+    auto native = t.ForDrawing(64, 32, frame);
     EXPECT_TRUE(native.exact);
     EXPECT_EQ(native.image.At(0, 0), 0xFFFF0000u);
     t.SetPixel(0, 0, Color::Hex(0x0000FF));
-    EXPECT_EQ(t.ForDrawing(64, 32).image.At(0, 0), 0xFFFF0000u)
+    EXPECT_EQ(t.ForDrawing(64, 32, frame).image.At(0, 0), 0xFFFF0000u)
         << "pixels reach the drawn copy only on Apply";
     t.Apply();
-    EXPECT_EQ(t.ForDrawing(64, 32).image.At(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(t.ForDrawing(64, 32, frame).image.At(0, 0), 0xFF0000FFu);
 
-    // A size drawn in passing is drawn from the mip level just larger than it; drawn a third time, it
-    // is steady and gets a copy.
-    for (int draw = 0; draw < 2; ++draw) {
-        auto passing = t.ForDrawing(20, 10);
-        EXPECT_FALSE(passing.exact);
-        EXPECT_EQ(passing.image.Width(), 32);
-        EXPECT_EQ(passing.image.Height(), 16);
-    }
-    auto steady = t.ForDrawing(20, 10);
+    // A smaller size drawn in passing is drawn from the mip level just larger than it; drawn in ten
+    // frames in a row, it is steady and gets a copy. Draws within one frame count once.
+    for (; frame < 10; ++frame)
+        for (int draw = 0; draw < 3; ++draw) {
+            auto passing = t.ForDrawing(20, 10, frame);
+            EXPECT_FALSE(passing.exact);
+            EXPECT_EQ(passing.image.Width(), 32);
+            EXPECT_EQ(passing.image.Height(), 16);
+        }
+    auto steady = t.ForDrawing(20, 10, frame);
     EXPECT_TRUE(steady.exact);
     EXPECT_EQ(steady.image.Width(), 20);
     EXPECT_EQ(steady.image.Height(), 10);
-    EXPECT_TRUE(t.ForDrawing(100, 50).image.Width() == 64) << "growing samples the picture itself";
-    EXPECT_TRUE(t.ForDrawing(7, 7, {}, true).exact);
-    EXPECT_TRUE(t.ForDrawing(90, 90, {2, 2, 2, 2}).exact) << "nine-slicing always makes the copy";
-    // A backdrop over the screen is never kept at screen size, however steady.
-    for (int i = 0; i < 3; ++i) {
-        auto backdrop = t.ForDrawing(1280, 720);
-        EXPECT_FALSE(backdrop.exact);
-        EXPECT_EQ(backdrop.copy, nullptr);
-        EXPECT_EQ(backdrop.image.Width(), 64);
+    EXPECT_TRUE(t.ForDrawing(7, 7, frame, {}, true).exact);
+    EXPECT_TRUE(t.ForDrawing(100, 50, ++frame).image.Width() == 64) << "growing samples the picture itself";
+    EXPECT_TRUE(t.ForDrawing(1920, 1080, frame, {}, true).exact);
+}
+
+TEST(Texture2D, OnlyBackdropsUpToAMegapixelAreCopied) {
+    Texture2D t(64, 256, Color::Hex(0x3366FF));
+    for (std::uint64_t frame = 1; frame <= 12; ++frame) {
+        auto large = t.ForDrawing(1920, 1080, frame);
+        EXPECT_FALSE(large.exact);
+        EXPECT_EQ(large.copy, nullptr);
+        EXPECT_EQ(large.image.Width(), 64);
+        auto backdrop = t.ForDrawing(1280, 720, frame);
+        EXPECT_EQ(backdrop.exact, frame >= 10)
+            << "the app's own window size is copied once steady; frame " << frame;
+        EXPECT_TRUE(backdrop.opaque);
     }
-    EXPECT_FALSE(t.ForDrawing(512, 512).exact);
-    EXPECT_FALSE(t.ForDrawing(512, 512).exact);
-    EXPECT_TRUE(t.ForDrawing(512, 512).exact) << "up to a quarter megapixel a steady size is copied";
-    EXPECT_TRUE(t.ForDrawing(1280, 720, {}, true).exact);
+    EXPECT_FALSE(Texture2D(4, 4, Color(1, 0, 0, 0.5f)).ForDrawing(8, 8, 1).opaque);
+}
+
+TEST(Texture2D, OnlyFramesInARowMakeASizeSteady) {
+    Texture2D t(128, 128, Color::Hex(0x00FF00));
+    const SliceBorder frameBorder{8, 8, 8, 8};
+    // An animation coming back to a size now and then, and a nine-slice changing size every frame,
+    // never get a copy.
+    for (std::uint64_t frame = 1; frame <= 24; ++frame) {
+        EXPECT_FALSE(t.ForDrawing(frame % 2 ? 30 : 31, 30, frame).exact) << "frame " << frame;
+        auto sliced = t.ForDrawing(90 + static_cast<int>(frame), 90, frame, frameBorder);
+        EXPECT_FALSE(sliced.exact);
+        EXPECT_EQ(sliced.image.Width(), 128) << "a nine-slice in passing is drawn from the picture itself";
+    }
+    // A nine-slice held at one size is copied, and told from the same size without borders.
+    for (std::uint64_t frame = 30; frame < 39; ++frame)
+        EXPECT_FALSE(t.ForDrawing(90, 90, frame, frameBorder).exact);
+    EXPECT_FALSE(t.ForDrawing(90, 90, 39).exact);
+    auto sliced = t.ForDrawing(90, 90, 39, frameBorder);
+    EXPECT_TRUE(sliced.exact);
+    EXPECT_EQ(sliced.image.Width(), 90);
 }
 
 TEST(Texture2D, PngSizeIsReadFromTheHeaderAlone) {

@@ -128,6 +128,15 @@ TEST_F(DrawPassTest, TurnedAndScaledGraphicsArePlacedWhereTheyAre) {
 TEST_F(DrawPassTest, DamageTrackedFramesMatchWholeRedraws) {
     Renderer& renderer = *CanvasDrawPass::renderer();
     renderer.SetDamageTracking(true);
+    // An opaque backdrop over the whole screen: where it covers, nothing under it is drawn, unless it
+    // is faded.
+    auto sky = std::make_shared<Sprite>();
+    sky->texture = std::make_shared<Texture2D>(16, 64, kBlue);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 16; ++x) sky->texture->SetPixel(x, y, Color(0.2f + x / 40.0f, y / 64.0f, 0.9f));
+    sky->texture->Apply();
+    Image* backdrop = Box("Backdrop", {0, 0, 320, 240}, Color::White());
+    backdrop->setSprite(sky);
     Image* red = Box("Red", {20, 20, 100, 60}, kRed);
     Image* blue = Box("Blue", {80, 40, 100, 60}, kBlue);
     Image* spinner = Box("Spinner", {200, 120, 60, 30}, kGreen);
@@ -163,6 +172,7 @@ TEST_F(DrawPassTest, DamageTrackedFramesMatchWholeRedraws) {
             inside->rectTransform()->setAnchoredPosition({frame * 3.0f - 40, 10});
             blue->color = frame % 3 ? kBlue : kGreen;
             framed->pixelsPerUnitMultiplier = frame % 4 ? 1.0f : 0.25f;
+            backdrop->color = frame % 9 == 4 ? Color::White().WithAlpha(0.6f) : Color::White();
             if (frame % 5 == 0) red->gameObject()->SetAsLastSibling();
             if (frame % 6 == 0) {
                 if (extra) Object::Destroy(extra);
