@@ -38,9 +38,8 @@ void DrawScene(benchmark::State& state, bool sizesChange) {
         renderer.EndFrame();
         ++frameIndex;
     };
-    // Two frames make the label pictures and the sprites' copies at their steady sizes.
-    frame();
-    frame();
+    // Ten frames make the label pictures and the sprites' copies at their steady sizes.
+    for (int i = 0; i < 10; ++i) frame();
     for (auto _ : state) frame();
     state.counters["labels_cached"] = static_cast<double>(renderer.Text().CachedCount());
 }

@@ -15,6 +15,7 @@ bool IsEmojiBlock(char32_t c) {
 
 // The size whose font answers glyph questions, which do not depend on the size.
 constexpr int kProbeSize = 24;
+constexpr std::size_t kMaxWidths = 4096;  // runs remembered; past this all are forgotten at once
 
 }  // namespace
 
@@ -83,9 +84,13 @@ bool Fonts::ExtendsPrevious(char32_t c) {
 }
 
 int Fonts::Width(FontFace face, int size, const std::string& utf8) {
+    auto key = std::tuple{face, size, utf8};
+    if (auto known = widths_.find(key); known != widths_.end()) return known->second;
     TTF_Font* font = Get(face, size);
     int w = 0, h = 0;
     if (!font || utf8.empty() || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return 0;
+    if (widths_.size() >= kMaxWidths) widths_.clear();
+    widths_.emplace(std::move(key), w);
     return w;
 }
 

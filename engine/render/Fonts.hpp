@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/render/PixelImage.hpp"
 
@@ -43,6 +44,8 @@ class Fonts {
     // Joiners and modifiers that belong to the character before them (skin tones, ZWJ sequences).
     static bool ExtendsPrevious(char32_t codepoint);
 
+    // Remembered: fitting a label to a box that changes size (a panel that scales) measures the same
+    // runs at the same few sizes frame after frame.
     int Width(FontFace face, int size, const std::string& utf8);
     // The text in one colour (emoji keep theirs); empty when nothing can be drawn.
     PixelImage Render(FontFace face, int size, const std::string& utf8, Color32 color);
@@ -56,6 +59,7 @@ class Fonts {
         std::uint64_t lastUse;
     };
     std::map<std::pair<FontFace, int>, Open> open_;
+    std::map<std::tuple<FontFace, int, std::string>, int> widths_;
     std::uint64_t uses_ = 0;
     bool failed_[3] = {false, false, false};
 };

@@ -22,5 +22,17 @@ TEST(Fonts, TrimClosesTheLeastRecentlyUsedSizesOnly) {
     EXPECT_EQ(fonts.OpenCount(), 5u);
 }
 
+TEST(Fonts, RememberedWidthsKeepFaceSizeAndTextApart) {
+    Fonts fonts;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);  // the second pass answers from what the first measured
+        int small = fonts.Width(FontFace::Main, 20, "Hola"), large = fonts.Width(FontFace::Main, 40, "Hola");
+        EXPECT_GT(small, 0);
+        EXPECT_NEAR(large, 2 * small, 4);
+        EXPECT_LT(fonts.Width(FontFace::Main, 20, "Hol"), small);
+        EXPECT_NE(fonts.Width(FontFace::Fallback, 20, "Hola"), small);
+    }
+}
+
 }  // namespace
 }  // namespace engine

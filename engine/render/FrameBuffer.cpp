@@ -4,7 +4,11 @@
 
 // The pixel loops run two to three times faster with AVX2's wider integer lanes; each of these
 // functions is built twice and the loader picks the build the processor can run.
+#if defined(__x86_64__) && defined(__has_attribute) && __has_attribute(target_clones)
 #define TW_PIXEL_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define TW_PIXEL_LOOPS
+#endif
 
 namespace engine {
 namespace {

@@ -13,8 +13,7 @@ namespace {
 // changing use the mip levels, so the copies stay few.
 constexpr std::size_t kMaxExactCopies = 8;
 constexpr std::size_t kRecentSizes = 8;
-// A backdrop over the app's 1280x720 window is copied: drawn copied, it costs a fourth as much.
-constexpr std::int64_t kMaxCopyPixels = 1024 * 1024;
+constexpr std::int64_t kMaxCopyPixels = 512 * 512;
 // A size held this many frames in a row is steady; slow animations hold each size a few frames.
 constexpr int kSteadyFrames = 10;
 constexpr long long kMaxPixels = 8192LL * 8192;
@@ -189,8 +188,8 @@ Texture2D::DrawSource Texture2D::ForDrawing(int width, int height, std::uint64_t
     else if (recent->lastFrame != frame)
         recent->frames = 1;
     recent->lastFrame = frame;
-    // A picture stretched over more than a screen of the app's own size is drawn scaled from its own
-    // pixels rather than kept as a copy that large.
+    // A picture stretched over much of the screen (a backdrop) is drawn scaled from its own pixels
+    // rather than kept as a copy of screen size: the frame redraws only what changed over it.
     const bool large = static_cast<std::int64_t>(width) * height > kMaxCopyPixels;
     if (!exact && (large || recent->frames < kSteadyFrames)) {
         std::size_t level = 0;

@@ -51,9 +51,10 @@ class Texture2D {
     // What a draw at width×height samples in `frame` (the renderer's frame count). A size drawn in ten
     // frames in a row (a steady layout) gets an exact copy, resampled once with area averaging and
     // nine-sliced if `slice` says so; a size drawn only in passing (a size tween, a scroll that scales
-    // its items, particles) or over a megapixel gets the mip level just larger than it, to be scaled
-    // while drawing (level 0 when nine-sliced, to be drawn in its parts). `exact` forces the copy. The
-    // reference stays valid until the next call on this texture or, for a copy, as long as `copy` is held.
+    // its items, particles) or over a quarter of a megapixel (a backdrop) gets the mip level just larger than
+    // it, to be scaled while drawing (level 0 when nine-sliced, to be drawn in its parts). `exact` forces the
+    // copy. The reference stays valid until the next call on this texture or, for a copy, as long as `copy`
+    // is held.
     struct DrawSource {
         const PixelImage& image;
         bool exact;  // image is width×height

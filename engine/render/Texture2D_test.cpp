@@ -128,17 +128,16 @@ TEST(Texture2D, DrawnCopiesFollowApplyAndSteadySizes) {
     EXPECT_TRUE(t.ForDrawing(1920, 1080, frame, {}, true).exact);
 }
 
-TEST(Texture2D, OnlyBackdropsUpToAMegapixelAreCopied) {
+TEST(Texture2D, BackdropsAreNeverCopiedAtScreenSize) {
     Texture2D t(64, 256, Color::Hex(0x3366FF));
     for (std::uint64_t frame = 1; frame <= 12; ++frame) {
-        auto large = t.ForDrawing(1920, 1080, frame);
-        EXPECT_FALSE(large.exact);
-        EXPECT_EQ(large.copy, nullptr);
-        EXPECT_EQ(large.image.Width(), 64);
         auto backdrop = t.ForDrawing(1280, 720, frame);
-        EXPECT_EQ(backdrop.exact, frame >= 10)
-            << "the app's own window size is copied once steady; frame " << frame;
+        EXPECT_FALSE(backdrop.exact);
+        EXPECT_EQ(backdrop.copy, nullptr);
+        EXPECT_EQ(backdrop.image.Width(), 64);
         EXPECT_TRUE(backdrop.opaque);
+        EXPECT_EQ(t.ForDrawing(512, 512, frame).exact, frame >= 10)
+            << "up to a quarter megapixel a steady size is copied; frame " << frame;
     }
     EXPECT_FALSE(Texture2D(4, 4, Color(1, 0, 0, 0.5f)).ForDrawing(8, 8, 1).opaque);
 }
