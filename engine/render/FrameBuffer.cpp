@@ -51,7 +51,8 @@ struct Tint {
 // One row of a blit; each case gets its own loop so the common forward, untinted one vectorises.
 // Always inlined, so that it is built for the processor of the blit that calls it.
 template <bool kTinted, bool kReversed>
-[[gnu::always_inline]] inline void BlendRow(const std::uint32_t* in, std::uint32_t* out, int count, const Tint& t) {
+[[gnu::always_inline]] inline void BlendRow(const std::uint32_t* in, std::uint32_t* out, int count,
+                                            const Tint& t) {
     for (int i = 0; i < count; ++i) {
         std::uint32_t p = kReversed ? in[-i] : in[i];
         if constexpr (kTinted) p = t.Apply(p);

@@ -24,6 +24,7 @@
 #include "shell/fx/BurstParticlesTemplate.hpp"
 #include "shell/fx/TutorialHandTemplate.hpp"
 #include "shell/menu/MainMenuPopups.hpp"
+#include "shell/menu/MenuPromoRow.hpp"
 #include "shell/menu/Menu_GameButton.hpp"
 #include "shell/menu/Menu_GameButtonOnClickBehaviour.hpp"
 #include "shell/menu/Menu_GamesScroll.hpp"
@@ -33,7 +34,6 @@
 #include "shell/menu/Menu_ParentalButton.hpp"
 #include "shell/menu/Menu_SettingsButton.hpp"
 #include "shell/menu/Menu_VersionText.hpp"
-#include "shell/menu/MenuPromoRow.hpp"
 #include "shell/popups/PopupSkin.hpp"
 #include "shell/popups/TWAgeVerificationPopupTemplate.hpp"
 
