@@ -192,9 +192,12 @@ Texture2D::DrawSource Texture2D::ForDrawing(int width, int height, std::uint64_t
     // rather than kept as a copy of screen size: the frame redraws only what changed over it.
     const bool large = static_cast<std::int64_t>(width) * height > kMaxCopyPixels;
     if (!exact && (large || recent->frames < kSteadyFrames)) {
+        // A level a little smaller than the draw beats a larger one twice its size: bilinear shrinking
+        // by nearly half skips pixels, and costs twice the mixing.
+        auto nearEnough = [](int level, int drawn) { return level * 10 >= drawn * 9; };
         std::size_t level = 0;
-        while (slice.IsZero() && level + 1 < mips.size() && mips[level + 1].Width() >= width &&
-               mips[level + 1].Height() >= height)
+        while (slice.IsZero() && level + 1 < mips.size() && nearEnough(mips[level + 1].Width(), width) &&
+               nearEnough(mips[level + 1].Height(), height))
             ++level;
         return {mips[level], false, nullptr, opaque_};
     }

@@ -119,6 +119,8 @@ TEST(Texture2D, DrawnCopiesFollowApplyAndSteadySizes) {
             EXPECT_EQ(passing.image.Width(), 32);
             EXPECT_EQ(passing.image.Height(), 16);
         }
+    EXPECT_EQ(t.ForDrawing(34, 17, frame).image.Width(), 32) << "a level a little smaller is near enough";
+    EXPECT_EQ(t.ForDrawing(36, 18, frame).image.Width(), 64);
     auto steady = t.ForDrawing(20, 10, frame);
     EXPECT_TRUE(steady.exact);
     EXPECT_EQ(steady.image.Width(), 20);
