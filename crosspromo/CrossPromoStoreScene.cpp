@@ -22,14 +22,8 @@ using namespace engine;
 constexpr float kBackButton = 110;  // over a seventh of the reference height
 constexpr float kBackInset = 80;
 
-GameObject* Stretched(const std::string& name, GameObject* parent, Vec2 min = {0, 0}, Vec2 max = {1, 1}) {
-    GameObject* go = CreateUIObject(name, parent, {0, 0});
-    RectTransform::Of(go)->setAnchors(min, max);
-    return go;
-}
-
 Text* Label(GameObject* parent, const std::string& name, int size, Color colour) {
-    auto* label = Stretched(name, parent)->AddComponent<Text>();
+    auto* label = CreateStretchedUIObject(name, parent)->AddComponent<Text>();
     label->fontSize = size;
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = 20;
@@ -57,17 +51,17 @@ Button* RoundedButton(const std::string& name, GameObject* parent, Color colour)
 CrossPromoStoreManager* BuildCrossPromoStoreScene(const std::function<void(GameObject*)>& buildGate,
                                                   const std::string& fallbackBackScene) {
     GameObject* canvas = CreateSceneCanvas("Canvas", Color::Hex(0xF3ECFF));
-    GameObject* safe = Stretched("SafeArea", canvas);
+    GameObject* safe = CreateStretchedUIObject("SafeArea", canvas);
 
-    GameObject* header = Stretched("Header", safe, {0, 0.84f}, {1, 1});
+    GameObject* header = CreateStretchedUIObject("Header", safe, {0, 0.84f}, {1, 1});
     header->AddComponent<Image>()->color = Color::Hex(0xE4D7FB);
     Button* back = RoundedButton("BackButton", header, Color::Hex(0xFFF3C4));
     auto* backRect = RectTransform::Of(back->gameObject());
     backRect->setAnchors({0, 0.5f}, {0, 0.5f});
     backRect->setSizeDelta({kBackButton, kBackButton});
     backRect->setAnchoredPosition({kBackInset, 0});
-    auto* arrow =
-        Stretched("Arrow", back->gameObject(), {0.18f, 0.18f}, {0.82f, 0.82f})->AddComponent<Image>();
+    auto* arrow = CreateStretchedUIObject("Arrow", back->gameObject(), {0.18f, 0.18f}, {0.82f, 0.82f})
+                      ->AddComponent<Image>();
     arrow->setSprite("icon_home");
     arrow->preserveAspect = true;
     arrow->raycastTarget = false;
@@ -77,8 +71,8 @@ CrossPromoStoreManager* BuildCrossPromoStoreScene(const std::function<void(GameO
     logo->AddComponent<LogoEffect>();
     Label(logo, "LogoText", 56, Color::Hex(0x6A3FB5))->text = "Plimsy";
 
-    GameObject* body = Stretched("Body", safe, {0, 0}, {1, 0.84f});
-    GameObject* scrollArea = Stretched("ScrollArea", body);
+    GameObject* body = CreateStretchedUIObject("Body", safe, {0, 0}, {1, 0.84f});
+    GameObject* scrollArea = CreateStretchedUIObject("ScrollArea", body);
     scrollArea->AddComponent<Image>()->color = Color::White().WithAlpha(0);  // catches the drags
     scrollArea->AddComponent<RectMask2D>();
     auto* scroll = scrollArea->AddComponent<ScrollRect>();

@@ -17,12 +17,6 @@ namespace Quenzibo::CrossPromo {
 namespace {
 using namespace engine;
 
-GameObject* Stretched(const std::string& name, GameObject* parent, Vec2 min, Vec2 max) {
-    GameObject* go = CreateUIObject(name, parent, {0, 0});
-    RectTransform::Of(go)->setAnchors(min, max);
-    return go;
-}
-
 Image* Picture(GameObject* go, const std::string& sprite, Color colour, bool sliced) {
     auto* image = go->AddComponent<Image>();
     image->setSprite(sprite);
@@ -45,8 +39,8 @@ GameObject* BarGameBox(GameObject* parent) {
     auto* group = box->AddComponent<CanvasGroup>();
     group->alpha = 0;
     Image* frame = Picture(box, "QNZ_TileFrame", Color::White(), true);
-    auto* icon = Picture(Stretched("Icon", box, {0.12f, 0.12f}, {0.88f, 0.88f}), Utilities::_DefaultIconName,
-                         Color::White(), false);
+    auto* icon = Picture(CreateStretchedUIObject("Icon", box, {0.12f, 0.12f}, {0.88f, 0.88f}),
+                         Utilities::_DefaultIconName, Color::White(), false);
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     auto* component = box->AddComponent<CrossPromoBarGameBox>();
@@ -63,22 +57,17 @@ template <class Box>
 GameObject* StoreBox(const char* name, GameObject* parent, Vec2 pictureMin, Vec2 pictureMax) {
     GameObject* tile = CreateUIObject(name, parent, {300, 390});
     Image* card = Picture(tile, "QNZ_TileFrame", Color::White(), true);
-    Image* colour = Picture(Stretched("Colour", tile, {0.05f, pictureMin.y - 0.02f}, {0.95f, 0.97f}),
-                            "QNZ_Tile", Color::White(), true);
+    Image* colour =
+        Picture(CreateStretchedUIObject("Colour", tile, {0.05f, pictureMin.y - 0.02f}, {0.95f, 0.97f}),
+                "QNZ_Tile", Color::White(), true);
     colour->raycastTarget = false;
-    Image* icon = Picture(Stretched("Icon", tile, pictureMin, pictureMax), Utilities::_DefaultIconName,
-                          Color::White(), false);
+    Image* icon = Picture(CreateStretchedUIObject("Icon", tile, pictureMin, pictureMax),
+                          Utilities::_DefaultIconName, Color::White(), false);
     icon->preserveAspect = true;
     icon->raycastTarget = false;
-    auto* label = Stretched("Name", tile, {0, 0}, {1, 0.2f})->AddComponent<Text>();
-    label->fontSize = 34;
-    label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = 18;
-    label->resizeTextMaxSize = 34;
-    label->alignment = TextAnchor::MiddleCenter;
-    label->color = Color::Hex(0x4A2C82);
-    label->raycastTarget = false;
-    Image* cover = Picture(Stretched("Cover", tile, {0, 0}, {1, 1}), "QNZ_Tile", Color::White(), true);
+    Text* label = CardLabel(CreateStretchedUIObject("Name", tile, {0, 0}, {1, 0.2f}));
+    Image* cover =
+        Picture(CreateStretchedUIObject("Cover", tile, {0, 0}, {1, 1}), "QNZ_Tile", Color::White(), true);
     cover->raycastTarget = false;
     auto* box = tile->AddComponent<Box>();
     box->m_gameIcon = icon;
@@ -111,6 +100,19 @@ void RegisterCrossPromoTemplates() {
                                          Utilities::_crossPromoStoreFeaturedName, parent, {0.06f, 0.24f},
                                          {0.94f, 0.95f});
                                  }});
+}
+
+engine::Text* CardLabel(engine::GameObject* go) {
+    using namespace engine;
+    auto* label = go->AddComponent<Text>();
+    label->fontSize = 34;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 18;
+    label->resizeTextMaxSize = 34;
+    label->alignment = TextAnchor::MiddleCenter;
+    label->color = Color::Hex(0x4A2C82);
+    label->raycastTarget = false;
+    return label;
 }
 
 }  // namespace Quenzibo::CrossPromo

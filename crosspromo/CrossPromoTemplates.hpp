@@ -3,10 +3,19 @@
 // line, big enough for a grown-up's thumb; the store's tiles take the game's own colour.
 #pragma once
 
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
 namespace Quenzibo::CrossPromo {
 
 // "QNZ_CrossPromoInfoLoader", "QNZ_CrossPromoBarGameBox", "QNZ_CrossPromoStoreGameBox" and
 // "QNZ_CrossPromoStoreFeatured" become loadable by name.
 void RegisterCrossPromoTemplates();
+
+// The cards' purple name line on `go`, centred and fitted between 18 and 34 points (the store's tiles,
+// the menu's "More Games" card).
+engine::Text* CardLabel(engine::GameObject* go);
 
 }  // namespace Quenzibo::CrossPromo

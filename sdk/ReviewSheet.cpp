@@ -18,17 +18,6 @@ engine::Handle<ReviewSheet>& Current() {
     return sheet;
 }
 
-// A child covering the part of its parent between the anchors.
-engine::GameObject* Part(const std::string& name, engine::GameObject* parent, engine::Vec2 min,
-                         engine::Vec2 max) {
-    auto* go = engine::CreateUIObject(name, parent);
-    auto* rt = engine::RectTransform::Of(go);
-    rt->setAnchors(min, max);
-    rt->setOffsetMin({0, 0});
-    rt->setOffsetMax({0, 0});
-    return go;
-}
-
 engine::Text* Label(engine::GameObject* go, const std::string& text, int size, engine::Color color) {
     auto* label = go->AddComponent<engine::Text>();
     label->text = text;
@@ -48,17 +37,20 @@ void ReviewSheet::Open(float seconds, std::function<void(std::string)> done) {
     auto* root = engine::CreateUIObject("sdk.ReviewSheet", nullptr);
     engine::GameObject::DontDestroyOnLoad(root);
     root->AddComponent<engine::Canvas>()->sortingOrder = engine::DrawingOrder::kSdkFullScreen;
-    Part("Shade", root, {0, 0}, {1, 1})->AddComponent<engine::Image>()->color =
+    engine::CreateStretchedUIObject("Shade", root, {0, 0}, {1, 1})->AddComponent<engine::Image>()->color =
         engine::Color::Hex(0x000000, 0.4f);
-    auto* card = Part("Card", root, {0.15f, 0}, {0.85f, 0.45f});
+    auto* card = engine::CreateStretchedUIObject("Card", root, {0.15f, 0}, {0.85f, 0.45f});
     auto* picture = card->AddComponent<engine::Image>();
     picture->setSprite("panel");
     picture->type = engine::Image::Type::Sliced;
-    Label(Part("Title", card, {0.05f, 0.7f}, {0.95f, 0.95f}), kTitle, 48, engine::Color::Hex(0x333333));
-    Label(Part("Stars", card, {0.1f, 0.35f}, {0.9f, 0.68f}), "⭐⭐⭐⭐⭐", 80, engine::Color::White());
-    auto* later = Part("NotNow", card, {0.3f, 0.06f}, {0.7f, 0.3f});
+    Label(engine::CreateStretchedUIObject("Title", card, {0.05f, 0.7f}, {0.95f, 0.95f}), kTitle, 48,
+          engine::Color::Hex(0x333333));
+    Label(engine::CreateStretchedUIObject("Stars", card, {0.1f, 0.35f}, {0.9f, 0.68f}), "⭐⭐⭐⭐⭐", 80,
+          engine::Color::White());
+    auto* later = engine::CreateStretchedUIObject("NotNow", card, {0.3f, 0.06f}, {0.7f, 0.3f});
     later->AddComponent<engine::Image>()->color = engine::Color::Hex(0xE3F2FD);
-    Label(Part("Label", later, {0, 0}, {1, 1}), "Not now", 40, engine::Color::Hex(0x1565C0));
+    Label(engine::CreateStretchedUIObject("Label", later, {0, 0}, {1, 1}), "Not now", 40,
+          engine::Color::Hex(0x1565C0));
     auto* sheet = root->AddComponent<ReviewSheet>();
     later->AddComponent<engine::Button>()->onClick.Add(sheet, [sheet] { sheet->Close(); });
     sheet->done_ = std::move(done);

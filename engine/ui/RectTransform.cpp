@@ -130,4 +130,10 @@ GameObject* CreateUIObjectAt(std::string name, GameObject* parent, Vec2 anchor, 
     return go;
 }
 
+GameObject* CreateStretchedUIObject(std::string name, GameObject* parent, Vec2 anchorMin, Vec2 anchorMax) {
+    GameObject* go = CreateUIObject(std::move(name), parent, {0, 0});
+    RectTransform::Of(go)->setAnchors(anchorMin, anchorMax);
+    return go;
+}
+
 }  // namespace engine

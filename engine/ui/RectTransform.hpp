@@ -71,5 +71,8 @@ class RectTransform : public Transform {
 GameObject* CreateUIObject(std::string name, GameObject* parent, Vec2 size = {100, 100});
 // The same, anchored at one point of the parent (a fraction of its rectangle, e.g. {0.5, 0.5} the centre).
 GameObject* CreateUIObjectAt(std::string name, GameObject* parent, Vec2 anchor, Vec2 size);
+// A new object filling the part of its parent between two anchors (all of it by default).
+GameObject* CreateStretchedUIObject(std::string name, GameObject* parent, Vec2 anchorMin = {0, 0},
+                                    Vec2 anchorMax = {1, 1});
 
 }  // namespace engine

@@ -103,6 +103,13 @@ TEST_F(RectTransformTest, OffsetsAreTheCornersFromTheAnchors) {
     EXPECT_EQ(child->offsetMax(), (Vec2{-30, -40}));
 }
 
+TEST_F(RectTransformTest, StretchedObjectsFillTheirPartOfTheParent) {
+    child = RectTransform::Of(CreateStretchedUIObject("Part", parent, {0.25f, 0.5f}, {0.75f, 1}));
+    ExpectRect(InParent(), {-100, 0, 200, 150});
+    child = RectTransform::Of(CreateStretchedUIObject("Whole", parent));
+    ExpectRect(InParent(), {-200, -150, 400, 300});
+}
+
 TEST_F(RectTransformTest, InsetAndSizeFromEachParentEdge) {
     struct Case {
         RectTransform::Edge edge;

@@ -102,12 +102,6 @@ Image* Picture(const std::string& name, GameObject* parent, const std::string& s
     return image;
 }
 
-GameObject* Stretched(const std::string& name, GameObject* parent) {
-    GameObject* go = CreateUIObject(name, parent);
-    RectTransform::Of(go)->Stretch();
-    return go;
-}
-
 Text* Label(const std::string& name, GameObject* parent, Vec2 position, Vec2 size, int fontSize) {
     auto* text = Placed(name, parent, {0.5f, 0.5f}, position, size)->AddComponent<Text>();
     text->fontSize = fontSize;
@@ -249,7 +243,7 @@ Airplane_BalloonGestor* BuildBalloons(GameObject* sky) {
 }
 
 void BuildClouds(GameObject* canvas) {
-    GameObject* layer = Stretched("Clouds", canvas);
+    GameObject* layer = CreateStretchedUIObject("Clouds", canvas);
     auto* clouds = layer->AddComponent<Airplane_CloudSpawner>();
     clouds->_cloudsHolder = layer;
     clouds->_cloudTemplate = {
@@ -340,7 +334,7 @@ Airplane_ChangeCategoryButton* BuildChangeCategoryButton(GameObject* canvas) {
 TweenAnimations* BuildCategoryMenu(
     GameObject* canvas,
     const std::vector<std::pair<Airplane_ObjectiveCategoryPtr, std::uint32_t>>& categories) {
-    GameObject* menu = Stretched("CategoryMenu", canvas);
+    GameObject* menu = CreateStretchedUIObject("CategoryMenu", canvas);
     auto* dim = menu->AddComponent<Image>();
     dim->color = Color(0.16f, 0.35f, 0.6f, 0.55f);
     auto* fade = menu->AddComponent<CanvasGroupTweenAnimations>();
@@ -370,11 +364,11 @@ TweenAnimations* BuildCategoryMenu(
 
 void BuildAirplaneScene() {
     auto [canvas, game] = BuildGameScene<Airplane_Manager>(Game::Airplane, Color::Hex(0x9FDBFF));
-    auto* sky = Stretched("SkyGradient", canvas)->AddComponent<Image>();
+    auto* sky = CreateStretchedUIObject("SkyGradient", canvas)->AddComponent<Image>();
     sky->setSprite("sky");
     sky->raycastTarget = false;
     BuildClouds(canvas);
-    GameObject* balloonsLayer = Stretched("Sky", canvas);
+    GameObject* balloonsLayer = CreateStretchedUIObject("Sky", canvas);
     game->BalloonGestor = BuildBalloons(balloonsLayer);
     game->_airplane = BuildAirplane(balloonsLayer);
     game->_objectiveFrame = BuildObjectiveFrame(canvas);

@@ -42,12 +42,6 @@ constexpr int kStartingPanel = 1;  // A, right of the song card
 // Card colours, in turn along the alphabet.
 constexpr std::array<unsigned, 6> kCardColors = {0xFF8A80, 0xFFD180, 0xFFF59D, 0xA5D6A7, 0x80D8FF, 0xCE93D8};
 
-GameObject* Stretched(const std::string& name, GameObject* parent) {
-    GameObject* go = CreateUIObject(name, parent);
-    RectTransform::Of(go)->Stretch();
-    return go;
-}
-
 Text* Label(GameObject* go, int size, Color color) {
     auto* label = go->AddComponent<Text>();
     label->fontSize = size;
@@ -67,7 +61,7 @@ Card* BuildCard(GameObject* content, const std::string& name, Color color,
     GameObject* go = CreateUIObject(name, content, kCardSize);
     auto* touch = Picture(go, "", Color::White().WithAlpha(0));
     touch->raycastTarget = true;
-    GameObject* inner = Stretched("Content", go);
+    GameObject* inner = CreateStretchedUIObject("Content", go);
     Picture(inner, "MusicalLearning_Card", color)->type = Image::Type::Sliced;
     auto* card = go->AddComponent<Card>();
     card->_button = go->AddComponent<Button>();
@@ -107,7 +101,7 @@ ParticleSystem* SongParticles(GameObject* canvas, const std::string& name, Vec2 
 
 // The song mode's pattern: rows of notes drifting down behind the carousel.
 CanvasGroup* BuildPattern(GameObject* canvas) {
-    GameObject* layer = Stretched("SongModePattern", canvas);
+    GameObject* layer = CreateStretchedUIObject("SongModePattern", canvas);
     auto* group = layer->AddComponent<CanvasGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;
@@ -194,7 +188,7 @@ void BuildMusicalLearningScene() {
     ParticleSystem* reaction = BuildBurstParticles(canvas, "ReactionParticles", {0.5f, 0.55f},
                                                    {.sprites = {"star_gold", "heart_pink"}, .count = 18});
 
-    GameObject* blocker = Stretched("InputBlocker", canvas);
+    GameObject* blocker = CreateStretchedUIObject("InputBlocker", canvas);
     Picture(blocker, "", Color::White().WithAlpha(0))->raycastTarget = true;
 
     game->Scroll = scroll;

@@ -3,6 +3,7 @@
 #include "crosspromo/ButtonCloudsEffect.hpp"
 #include "crosspromo/CrossPromoBar.hpp"
 #include "crosspromo/CrossPromoStoreButton.hpp"
+#include "crosspromo/CrossPromoTemplates.hpp"
 #include "crosspromo/LocalRotateUI.hpp"
 #include "crosspromo/LocalZoomEffectUI.hpp"
 #include "engine/render/Renderer.hpp"
@@ -24,14 +25,8 @@ using namespace Quenzibo::CrossPromo;
 
 constexpr float kRowHeight = 124;  // the boxes are three quarters of it: over a tenth of the screen
 
-GameObject* Stretched(const std::string& name, GameObject* parent, Vec2 min, Vec2 max) {
-    GameObject* go = CreateUIObject(name, parent, {0, 0});
-    RectTransform::Of(go)->setAnchors(min, max);
-    return go;
-}
-
 GameObject* Spinner(GameObject* parent, Vec2 min, Vec2 max) {
-    GameObject* spinner = Stretched("Loading", parent, min, max);
+    GameObject* spinner = CreateStretchedUIObject("Loading", parent, min, max);
     auto* picture = spinner->AddComponent<Image>();
     picture->setSprite("QNZ_Spinner");
     picture->preserveAspect = true;
@@ -46,26 +41,20 @@ GameObject* MoreGamesButton(GameObject* row) {
     card->setSprite("QNZ_TileFrame");
     card->type = Image::Type::Sliced;
     card->color = Color::Hex(0xFFE9A8);
-    auto* clouds = Stretched("Clouds", go, {0.04f, 0.08f}, {0.96f, 0.92f})->AddComponent<RawImage>();
+    auto* clouds =
+        CreateStretchedUIObject("Clouds", go, {0.04f, 0.08f}, {0.96f, 0.92f})->AddComponent<RawImage>();
     if (Renderer* renderer = CanvasDrawPass::renderer())
         if (auto sprite = renderer->Sprites().Get("QNZ_Clouds")) clouds->texture = sprite->texture;
     clouds->raycastTarget = false;
     clouds->gameObject()->AddComponent<ButtonCloudsEffect>();
-    GameObject* logo = Stretched("Logo", go, {0.04f, 0.15f}, {0.36f, 0.85f});
+    GameObject* logo = CreateStretchedUIObject("Logo", go, {0.04f, 0.15f}, {0.36f, 0.85f});
     auto* logoPicture = logo->AddComponent<Image>();
     logoPicture->setSprite("QNZ_MoreGamesLogo");
     logoPicture->preserveAspect = true;
     logoPicture->raycastTarget = false;
     logo->AddComponent<LocalZoomEffectUI>()->m_maxScaleVariation = 0.12f;
     GameObject* loading = Spinner(go, {0.04f, 0.2f}, {0.36f, 0.8f});
-    auto* label = Stretched("MoreGamesText", go, {0.36f, 0.1f}, {0.96f, 0.9f})->AddComponent<Text>();
-    label->fontSize = 34;
-    label->resizeTextForBestFit = true;
-    label->resizeTextMinSize = 18;
-    label->resizeTextMaxSize = 34;
-    label->alignment = TextAnchor::MiddleCenter;
-    label->color = Color::Hex(0x4A2C82);
-    label->raycastTarget = false;
+    Text* label = CardLabel(CreateStretchedUIObject("MoreGamesText", go, {0.36f, 0.1f}, {0.96f, 0.9f}));
     auto* button = go->AddComponent<Button>();
     button->targetGraphic = card;
     go->AddComponent<Quenzibo::OnClickSound>()->audioName = "click";
@@ -88,7 +77,7 @@ GameObject* Strip(GameObject* row) {
     shelf->type = Image::Type::Sliced;
     shelf->color = Color::White().WithAlpha(0.55f);
     shelf->raycastTarget = false;
-    GameObject* grid = Stretched("Grid", strip, {0.02f, 0}, {0.98f, 1});
+    GameObject* grid = CreateStretchedUIObject("Grid", strip, {0.02f, 0}, {0.98f, 1});
     auto* layout = grid->AddComponent<GridLayoutGroup>();
     layout->constraintCount = 1;
     layout->childAlignment = TextAnchor::MiddleCenter;
